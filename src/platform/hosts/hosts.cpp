@@ -1,0 +1,56 @@
+#include "platform/hosts/hosts.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/hosts/process.h"
+#include "platform/system/environment.h"
+#include "platform/system/files.h"
+
+namespace ohmwork {
+namespace {
+
+using OpenedHost = Result<std::unique_ptr<Host>>;
+
+OpenedHost OpenHost(const HostOpener& open_window) {
+    const std::string wanted = EnvironmentVariable("OHMWORK_HOST");
+    if (wanted == "stream") return OpenStream();
+    if (wanted == "terminal") {
+        if (auto terminal = OpenTerminal()) return terminal;
+        return Failure{"OHMWORK_HOST asks for a terminal, but there is no usable one."};
+    }
+    if (wanted == "window" && open_window) {
+        if (auto window = open_window()) return window;
+        return Failure{"OHMWORK_HOST asks for a window, but no display opens."};
+    }
+    if (!wanted.empty() && wanted != "window") {
+        return Failure{"OHMWORK_HOST must be window, terminal or stream."};
+    }
+    if (isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0) {
+        if (auto window = open_window ? open_window() : nullptr) return window;
+        if (auto terminal = OpenTerminal()) return terminal;
+    }
+    return OpenStream();
+}
+
+}  // namespace
+
+int Launch(const Program& program, int argc, char** argv, const HostOpener& open_window) {
+    CatchSignals();
+    const OpenedHost host = OpenHost(open_window);
+    if (!host) {
+        std::fprintf(stderr, "%s\n", host.error().c_str());
+        return 1;
+    }
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.push_back(FromNativeName(argv[i]));
+    Pc pc(**host, std::move(arguments));
+    const int exit_code = RunToEnd(pc, program);
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return exit_code;
+    if (TakeSignal()) return kInterruptedExitCode;
+    std::fputs("The standard output could not be written in full.\n", stderr);
+    return exit_code == 0 ? Number(ErrorCode::kDiskWrite) : exit_code;
+}
+
+}  // namespace ohmwork

@@ -1,0 +1,22 @@
+// What the hosts share of this process: its signals, its standard input and its children.
+#pragma once
+
+#include <optional>
+
+#include "platform/hosts/host.h"
+
+namespace ohmwork {
+
+// From here on SIGINT and SIGQUIT mean Ctrl-Break, and SIGHUP and SIGTERM that the user has gone.
+void CatchSignals();
+std::optional<Event> TakeSignal();
+
+// Sleeps until the standard input can be read (true), a signal arrives or the deadline comes.
+bool SleepUntilInput(Deadline deadline);
+
+ChildResult SpawnAndWait(const Command& command);
+
+// Leaves the screen's text on the standard output, where it outlasts the window or the program.
+void LeaveScreenText(const Screen& screen);
+
+}  // namespace ohmwork

@@ -1,0 +1,62 @@
+// The host for pipes and scripts: keys from the standard input, a transcript on the standard
+// output.
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/hosts/hosts.h"
+#include "platform/hosts/key_script.h"
+#include "platform/hosts/process.h"
+
+namespace ohmwork {
+namespace {
+
+class StreamHost : public Host {
+public:
+    // Only an unlimited wait gets a key, so that a run is the same every time.
+    std::optional<Event> NextEvent(const Screen& /*screen*/, Deadline deadline) override {
+        if (deadline != kNever) return TakeSignal();
+        std::fflush(stdout);
+        const Event event = script_.Next();
+        return std::exchange(signal_, {}).value_or(event);
+    }
+
+    void Sound(int /*hertz*/, Milliseconds /*length*/) override {}
+
+    ChildResult RunChild(const Command& command, const Screen& /*screen*/) override {
+        return SpawnAndWait(command);
+    }
+
+    void Finish(const Screen& /*screen*/) override {}
+
+    void Transcribe(Channel channel, std::string_view text) override {
+        if (channel == Channel::kError) std::fflush(stdout);
+        std::fwrite(text.data(), 1, text.size(), channel == Channel::kError ? stderr : stdout);
+    }
+
+    bool OutputIsRedirected() const override { return isatty(STDOUT_FILENO) == 0; }
+
+private:
+    // One byte at a time, so that a started program finds the keys that follow.
+    std::optional<char> ReadByte() {
+        while (!signal_ && !(signal_ = TakeSignal())) {
+            if (!SleepUntilInput(kNever)) continue;
+            char byte = 0;
+            const ssize_t count = read(STDIN_FILENO, &byte, 1);
+            if (count == 1) return byte;
+            if (count == 0 || (errno != EINTR && errno != EAGAIN)) break;
+        }
+        return std::nullopt;
+    }
+
+    KeyScript script_{[this] { return ReadByte(); }};
+    std::optional<Event> signal_;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> OpenStream() { return std::make_unique<StreamHost>(); }
+
+}  // namespace ohmwork

@@ -1,0 +1,244 @@
+// The host for a desktop: a window and a speaker. The only file that knows SDL.
+
+#include <SDL.h>
+
+#include <deque>
+#include <map>
+
+#include "platform/hosts/frame_pacer.h"
+#include "platform/hosts/hosts.h"
+#include "platform/hosts/process.h"
+
+namespace ohmwork {
+namespace {
+
+constexpr Milliseconds kBlinkTime{400};
+constexpr int kSampleRate = 44100;
+constexpr Sint16 kLoudness = 2500;
+
+std::optional<Event> ControlKey(const SDL_Keysym& pressed) {
+    static const std::map<SDL_Keycode, Event> kKeys{
+        {SDLK_RETURN, key::kEnter},
+        {SDLK_KP_ENTER, key::kEnter},
+        {SDLK_ESCAPE, key::kEsc},
+        {SDLK_TAB, key::kTab},
+        {SDLK_BACKSPACE, key::kBackspace},
+        {SDLK_UP, key::kUp},
+        {SDLK_DOWN, key::kDown},
+        {SDLK_LEFT, key::kLeft},
+        {SDLK_RIGHT, key::kRight},
+        {SDLK_HOME, key::kHome},
+        {SDLK_END, key::kEnd},
+        {SDLK_PAGEUP, key::kPageUp},
+        {SDLK_PAGEDOWN, key::kPageDown},
+        {SDLK_INSERT, key::kInsert},
+        {SDLK_DELETE, key::kDelete},
+        {SDLK_CANCEL, Event::Kind::kBreak},
+        {SDLK_PRINTSCREEN, Event::Kind::kPrintScreen},
+        {SDLK_F12, Event::Kind::kPrintScreen},
+    };
+    static const std::map<SDL_Keycode, Key> kKeypad{
+        {SDLK_KP_8, key::kUp},          {SDLK_KP_2, key::kDown},     {SDLK_KP_4, key::kLeft},
+        {SDLK_KP_6, key::kRight},       {SDLK_KP_7, key::kHome},     {SDLK_KP_1, key::kEnd},
+        {SDLK_KP_9, key::kPageUp},      {SDLK_KP_3, key::kPageDown}, {SDLK_KP_0, key::kInsert},
+        {SDLK_KP_PERIOD, key::kDelete},
+    };
+    const SDL_Keycode code = pressed.sym;
+    // Some keyboards report AltGr, which types characters, as Ctrl with Alt.
+    if ((pressed.mod & KMOD_CTRL) != 0 && (pressed.mod & KMOD_ALT) == 0) {
+        if (code == SDLK_PAUSE || code == SDLK_BACKSLASH) return Event::Kind::kBreak;
+        if (IsLower(code)) return key::Ctrl(static_cast<char>(code));
+    }
+    if (code >= SDLK_F1 && code <= SDLK_F10) return key::Function(code - SDLK_F1 + 1);
+    if ((pressed.mod & KMOD_NUM) == 0 && kKeypad.contains(code)) return kKeypad.at(code);
+    return kKeys.contains(code) ? std::optional(kKeys.at(code)) : std::nullopt;
+}
+
+// The largest 4:3 rectangle in the middle of a window.
+SDL_Rect MonitorIn(const SDL_Surface& window) {
+    const int width = std::min(window.w, window.h * 4 / 3);
+    const int height = width * 3 / 4;
+    return {(window.w - width) / 2, (window.h - height) / 2, width, height};
+}
+
+Uint32 MapColour(const SDL_PixelFormat* format, Colour colour) {
+    const Rgb rgb = ToRgb(colour);
+    return SDL_MapRGB(format, rgb.red, rgb.green, rgb.blue);
+}
+
+// Stretches the picture's rows first..last onto the window, without smoothing; gives their place.
+SDL_Rect StretchRows(const Pixels& picture, int first, int last, SDL_Surface& window) {
+    const SDL_Rect monitor = MonitorIn(window);
+    const auto window_row = [&](int row) {
+        return (row * monitor.h + picture.Height() - 1) / picture.Height();
+    };
+    const int top = window_row(first);
+    Grid<Uint32> band(monitor.w, window_row(last + 1) - top);
+    SDL_Rect place{monitor.x, monitor.y + top, band.Width(), band.Height()};
+    if (band.Bounds().Empty()) return place;
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(band.Row(0).data(), band.Width(), band.Height(), 32,
+                                           band.Width() * 4, SDL_PIXELFORMAT_RGB888);
+    if (source == nullptr) return place;
+    std::array<Uint32, 16> colours{};
+    for (const Colour colour : kSixteenColours) colours[colour] = MapColour(source->format, colour);
+    std::vector<int> columns(monitor.w);
+    for (int x = 0; x < monitor.w; ++x) columns[x] = x * picture.Width() / monitor.w;
+    for (int y = 0; y < band.Height(); ++y) {
+        const auto row = picture.Row((top + y) * picture.Height() / monitor.h);
+        std::ranges::transform(columns, band.Row(y).begin(),
+                               [&](int x) { return colours[row[x]]; });
+    }
+    SDL_BlitSurface(source, nullptr, &window, &place);
+    SDL_FreeSurface(source);
+    return place;
+}
+
+class WindowHost : public Host {
+public:
+    explicit WindowHost(SDL_Window* window) : window_(window) { SDL_StartTextInput(); }
+
+    ~WindowHost() override {
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    std::optional<Event> NextEvent(const Screen& screen, Deadline deadline) override {
+        for (;;) {
+            for (SDL_Event event; SDL_PollEvent(&event) != 0;) Take(event);
+            if (const auto signal = TakeSignal()) return signal;
+            if (closed_) return Event::Kind::kUserGone;
+            if (!events_.empty()) {
+                const Event event = events_.front();
+                events_.pop_front();
+                return event;
+            }
+            const Deadline now = std::chrono::steady_clock::now();
+            const auto clock = now.time_since_epoch();
+            if (pacer_.ShouldPaint(deadline))
+                Paint(screen, clock / kBlinkTime % 2 == 0 ? Blink::kOn : Blink::kOff);
+            if (now >= deadline) return std::nullopt;
+            const auto sleep = std::min(deadline - now, kBlinkTime - clock % kBlinkTime);
+            SDL_WaitEventTimeout(nullptr,
+                                 static_cast<int>(std::chrono::ceil<Milliseconds>(sleep).count()));
+        }
+    }
+
+    void Sound(int hertz, Milliseconds length) override {
+        if (!speaker_) speaker_ = OpenSpeaker();
+        if (*speaker_ == 0) return;
+        std::vector<Sint16> wave(length.count() * kSampleRate / 1000);
+        for (std::size_t i = 0; i < wave.size(); ++i) {
+            wave[i] = i * 2 * hertz / kSampleRate % 2 == 0 ? kLoudness : -kLoudness;
+        }
+        SDL_ClearQueuedAudio(*speaker_);
+        SDL_QueueAudio(*speaker_, wave.data(), wave.size() * sizeof(Sint16));
+        SDL_PauseAudioDevice(*speaker_, 0);
+    }
+
+    ChildResult RunChild(const Command& command, const Screen& screen) override {
+        Finish(screen);
+        ChildResult result = SpawnAndWait(command);
+        SDL_ShowWindow(window_);
+        SDL_RaiseWindow(window_);
+        shown_ = {};
+        return result;
+    }
+
+    void Finish(const Screen& screen) override {
+        SDL_HideWindow(window_);
+        SDL_PumpEvents();
+        LeaveScreenText(screen);
+    }
+
+private:
+    // 0 when there is no sound device.
+    static SDL_AudioDeviceID OpenSpeaker() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+        SDL_AudioSpec format{};
+        format.freq = kSampleRate;
+        format.format = AUDIO_S16SYS;
+        format.channels = 1;
+        format.samples = 2048;
+        return SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
+
+    void Take(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) closed_ = true;
+        if (event.type == SDL_WINDOWEVENT) shown_ = {};
+        if (event.type == SDL_KEYDOWN) {
+            const auto control = ControlKey(event.key.keysym);
+            if (control) events_.push_back(*control);
+            key_is_taken_ = control.has_value();
+        }
+        // Some systems send text for a control key too; it must count once.
+        if (event.type == SDL_TEXTINPUT && !std::exchange(key_is_taken_, false)) {
+            for (const unsigned char code : FromUtf8(event.text.text).value_or("")) {
+                if (IsPrintable(code)) events_.emplace_back(code);
+            }
+        }
+    }
+
+    // Only the rows that have changed, so that a blinking cursor costs next to nothing.
+    void Paint(const Screen& screen, Blink blink) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (surface == nullptr) return;
+        Pixels picture = RenderScreen(screen, blink);
+        int first = 0;
+        int last = picture.Height() - 1;
+        if (picture.Bounds() != shown_.Bounds() || screen.border != border_) {
+            SDL_FillRect(surface, nullptr, MapColour(surface->format, screen.border));
+            StretchRows(picture, first, last, *surface);
+            SDL_UpdateWindowSurface(window_);
+        } else if (picture != shown_) {
+            while (std::ranges::equal(picture.Row(first), shown_.Row(first))) ++first;
+            while (std::ranges::equal(picture.Row(last), shown_.Row(last))) --last;
+            const SDL_Rect place = StretchRows(picture, first, last, *surface);
+            SDL_UpdateWindowSurfaceRects(window_, &place, 1);
+        }
+        shown_ = std::move(picture);
+        border_ = screen.border;
+    }
+
+    SDL_Window* window_;
+    std::optional<SDL_AudioDeviceID> speaker_;
+    FramePacer pacer_;
+    Pixels shown_;
+    Colour border_ = kBlack;
+    std::deque<Event> events_;
+    bool key_is_taken_ = false;
+    bool closed_ = false;
+};
+
+// The largest multiple of 320 x 240 that leaves some of the desktop free.
+SDL_Window* CreateLargeWindow(const std::string& title) {
+    SDL_Rect desktop{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int scale = std::max(std::min(desktop.w / 340, desktop.h / 255), 2);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            320 * scale, 240 * scale, SDL_WINDOW_RESIZABLE);
+}
+
+}  // namespace
+
+std::unique_ptr<Host> OpenWindow(const std::string& title) {
+    // Left to itself SDL falls back on drivers that show nothing; SDL_VIDEODRIVER still overrides.
+    std::string drivers;
+    if (SDL_getenv("DISPLAY") != nullptr) drivers += "x11,";
+    if (SDL_getenv("WAYLAND_DISPLAY") != nullptr) drivers += "wayland,";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, (drivers + "none").c_str());
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
+        if (SDL_Window* window = CreateLargeWindow(title))
+            return std::make_unique<WindowHost>(window);
+    }
+    SDL_Quit();
+    return nullptr;
+}
+
+}  // namespace ohmwork

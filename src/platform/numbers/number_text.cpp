@@ -1,0 +1,138 @@
+#include "platform/numbers/number_text.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace ohmwork {
+namespace {
+
+constexpr int kMostDecimals = 80;
+
+// The digits of |value|. The conversion rounds a half to even; one step up in the last binary
+// place makes it round away from zero, as people do, and shows in no other digit.
+std::string Digits(double value, std::chars_format format, int decimals) {
+    decimals = std::clamp(decimals, 0, kMostDecimals);
+    double size = std::abs(value);
+    const double shown = std::pow(10, decimals) * (format == std::chars_format::fixed ? size : 10);
+    if (size > 1e-300 && size < 1e300 && shown < 1e13) size = std::nextafter(size, HUGE_VAL);
+    std::array<char, 320 + kMostDecimals> buffer{};
+    return {buffer.data(), std::to_chars(buffer.begin(), buffer.end(), size, format, decimals).ptr};
+}
+
+bool ShowsNegative(double value, std::string_view digits) {
+    return value < 0 && digits.find_first_not_of("0.") != std::string_view::npos;
+}
+
+struct Decimal {
+    std::string mantissa;
+    int exponent;
+};
+
+Decimal ToDecimal(double value, int decimals) {
+    const std::string digits = Digits(value, std::chars_format::scientific, decimals);
+    const std::size_t mark = digits.find('e');
+    if (mark == std::string::npos) return {digits, 0};
+    return {digits.substr(0, mark), std::stoi(digits.substr(mark + 1))};
+}
+
+std::string ExponentSuffix(int exponent, int digits) {
+    const std::string size = Concat(std::abs(exponent));
+    return Concat(exponent < 0 ? "E-" : "E+", Repeated('0', digits - Length(size)), size);
+}
+
+std::string WithoutTrailingZeros(std::string digits) {
+    if (digits.find('.') == std::string::npos) return digits;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    if (digits.back() == '.') digits.pop_back();
+    return digits;
+}
+
+// Walks over the pieces of a number.
+struct NumberCursor {
+    std::string_view text;
+    std::size_t at = std::min(text.find_first_not_of(" \t"), text.size());
+
+    bool Take(std::string_view choices) {
+        if (AtEnd() || choices.find(text[at]) == std::string_view::npos) return false;
+        ++at;
+        return true;
+    }
+    bool TakeDigits() {
+        const std::size_t start = at;
+        while (!AtEnd() && IsDigit(text[at])) ++at;
+        return at > start;
+    }
+    bool AtEnd() const { return at == text.size(); }
+    Failure<BadNumber> Malformed() const { return {{static_cast<int>(at) + 1, false}}; }
+};
+
+double ValueOf(std::string_view number) {
+    return std::strtod(std::string(number).c_str(), nullptr);
+}
+
+}  // namespace
+
+std::string FormatInteger(std::int64_t value, int width) {
+    return RightAligned(Concat(value), width);
+}
+
+std::string FormatFixed(double value, int width, int decimals) {
+    const std::string digits = Digits(value, std::chars_format::fixed, decimals);
+    return RightAligned(Concat(ShowsNegative(value, digits) ? "-" : "", digits), width);
+}
+
+std::string FormatScientific(double value, int decimals, int exponent_digits) {
+    const auto [mantissa, exponent] = ToDecimal(value, decimals);
+    return Concat(value < 0 ? '-' : ' ', mantissa, ExponentSuffix(exponent, exponent_digits));
+}
+
+std::string FormatFree(double value) {
+    constexpr int kDigits = 7;
+    const char sign = value < 0 ? '-' : ' ';
+    const auto [mantissa, exponent] = ToDecimal(value, kDigits - 1);
+    std::string plain =
+        WithoutTrailingZeros(Digits(value, std::chars_format::fixed, kDigits - 1 - exponent));
+    if (plain.starts_with("0.")) plain.erase(0, 1);
+    if (std::abs(exponent) <= kDigits && std::ranges::count_if(plain, IsDigit) <= kDigits) {
+        return Concat(sign, plain, ' ');
+    }
+    return Concat(sign, WithoutTrailingZeros(mantissa), ExponentSuffix(exponent, 2), ' ');
+}
+
+std::string FormatPicture(double value, std::string_view picture) {
+    const std::size_t point = picture.find('.');
+    const int decimals = point == std::string_view::npos ? 0 : Length(picture.substr(point + 1));
+    std::string digits = Digits(value, std::chars_format::fixed, decimals);
+    const char* plus = picture.starts_with('+') ? "+" : "";
+    const std::string_view sign = ShowsNegative(value, digits) ? "-" : plus;
+    if (digits.starts_with("0.") && sign.size() + digits.size() > picture.size())
+        digits.erase(0, 1);
+    return RightAligned(Concat(sign, digits), Length(picture));
+}
+
+Result<int, BadNumber> ParseInteger(std::string_view text, int lowest, int highest) {
+    NumberCursor cursor{text};
+    cursor.Take("+-");
+    if (!cursor.TakeDigits() || !cursor.AtEnd()) return cursor.Malformed();
+    const double value = ValueOf(text);
+    if (value < lowest || value > highest) return Failure{BadNumber{1, true}};
+    return static_cast<int>(value);
+}
+
+Result<double, BadNumber> ParseDouble(std::string_view text) {
+    NumberCursor cursor{text};
+    cursor.Take("+-");
+    const bool has_whole_part = cursor.TakeDigits();
+    const bool has_fraction = cursor.Take(".") && cursor.TakeDigits();
+    if (!has_whole_part && !has_fraction) return cursor.Malformed();
+    if (cursor.Take("Ee")) {
+        cursor.Take("+-");
+        if (!cursor.TakeDigits()) return cursor.Malformed();
+    }
+    if (!cursor.AtEnd()) return cursor.Malformed();
+    const double value = ValueOf(text);
+    if (std::isinf(value)) return Failure{BadNumber{1, true}};
+    return value;
+}
+
+}  // namespace ohmwork

@@ -1,0 +1,257 @@
+#include "platform/system/files.h"
+
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/screen/code_page.h"
+#include "platform/system/environment.h"
+#include "platform/text.h"
+
+namespace ohmwork {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Far more than any of our files holds; it stops the reading of an endless device.
+constexpr std::size_t kLargestFile = std::size_t{64} << 20;
+constexpr char kEndOfText = '\x1A';
+constexpr mode_t kReadWrite = 0666;
+
+ErrorCode LastError(ErrorCode otherwise) {
+    switch (errno) {
+        case ENOENT:
+            return otherwise == ErrorCode::kDiskRead ? ErrorCode::kFileNotFound
+                                                     : ErrorCode::kPathNotFound;
+        case ENOTDIR:
+        case ENAMETOOLONG: return ErrorCode::kPathNotFound;
+        case EACCES:
+        case EPERM:
+        case EISDIR: return ErrorCode::kAccessDenied;
+        case EROFS: return ErrorCode::kWriteProtected;
+        default: return otherwise;
+    }
+}
+
+fs::file_status Status(const fs::path& path) {
+    std::error_code ignored;
+    return fs::status(path, ignored);
+}
+
+std::vector<std::string> NamesIn(const fs::path& directory) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(directory.empty() ? "." : directory, error), end;
+         !error && it != end; it.increment(error)) {
+        names.push_back(it->path().filename());
+    }
+    std::ranges::sort(names, {}, [](const auto& name) { return std::pair(UpperCase(name), name); });
+    return names;
+}
+
+std::string SpellingIn(const fs::path& directory, const std::string& component) {
+    if (component.empty() || fs::exists(Status(directory / component))) return component;
+    for (const std::string& name : NamesIn(directory)) {
+        if (UpperCase(name) == UpperCase(component)) return name;
+    }
+    return component;
+}
+
+std::size_t LastComponentStart(std::string_view name) { return name.find_last_of("/\\") + 1; }
+
+std::string WithCrLf(std::string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    for (std::size_t end = 0; (end = text.find('\n')) != std::string_view::npos;) {
+        bytes += text.substr(0, end);
+        bytes += bytes.ends_with('\r') ? "\n" : "\r\n";
+        text.remove_prefix(end + 1);
+    }
+    return bytes += text;
+}
+
+FileError WriteAndClose(int file, std::string_view bytes) {
+    if (file < 0) return LastError(ErrorCode::kDiskWrite);
+    while (!bytes.empty()) {
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        if (count <= 0) break;
+        bytes.remove_prefix(count);
+    }
+    if (close(file) != 0 || !bytes.empty()) return ErrorCode::kDiskWrite;
+    return std::nullopt;
+}
+
+// A link stays a link: it is the file behind it that is replaced.
+fs::path SaveTarget(std::string_view name) {
+    const fs::path path = NativePath(name);
+    std::error_code error;
+    const fs::path behind = fs::canonical(path, error);
+    return error ? path : behind;
+}
+
+FileError CheckTarget(const fs::path& target) {
+    const fs::file_status status = Status(target);
+    if (!target.has_filename() || status.type() == fs::file_type::none)
+        return ErrorCode::kPathNotFound;
+    if (fs::is_directory(status)) return ErrorCode::kAccessDenied;
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : ".";
+    const auto writable = [](const fs::path& path) {
+        return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    };
+    if (fs::exists(status) && !writable(target)) return LastError(ErrorCode::kDiskWrite);
+    if (!fs::is_other(status) && !writable(directory / "")) return LastError(ErrorCode::kDiskWrite);
+    return std::nullopt;
+}
+
+// As on the PC, a name without a dot has an empty extension: "*.*" matches it.
+bool MatchesMask(const std::string& name, std::string mask) {
+    if (mask.ends_with(".*") && !HasExtension(name)) mask.resize(mask.size() - 2);
+    return fnmatch(mask.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD | FNM_NOESCAPE) == 0;
+}
+
+}  // namespace
+
+// A name that the code page cannot spell stays in UTF-8, and is known by that on its way back.
+std::string FromNativeName(std::string_view native) {
+    return FromUtf8(native).value_or(std::string(native));
+}
+
+std::string ToNativeName(std::string_view name) {
+    for (std::string_view rest = name; !rest.empty();) {
+        if (!TakeUtf8(rest)) return ToUtf8(name);
+    }
+    return std::string(name);
+}
+
+std::string NativePath(std::string_view name) {
+    std::string given = ToNativeName(name);
+    std::ranges::replace(given, '\\', '/');
+    std::ranges::replace(given, '\0', ' ');
+    fs::path path;
+    for (const fs::path& component : fs::path(given)) path /= SpellingIn(path, component);
+    return path;
+}
+
+bool HasExtension(std::string_view name) { return WithoutExtension(name) != name; }
+
+std::string_view WithoutExtension(std::string_view name) {
+    return name.substr(0, name.find('.', LastComponentStart(name)));
+}
+
+std::string WithDefaultExtension(std::string_view name, std::string_view extension) {
+    return Concat(name, HasExtension(name) ? "" : extension);
+}
+
+bool FileExists(std::string_view name) {
+    const fs::file_status status = Status(NativePath(name));
+    return fs::exists(status) && !fs::is_directory(status);
+}
+
+bool DirectoryExists(std::string_view name) { return fs::is_directory(Status(NativePath(name))); }
+
+bool IsSameFile(std::string_view first, std::string_view second) {
+    std::error_code ignored;
+    return fs::equivalent(NativePath(first), NativePath(second), ignored);
+}
+
+std::string CurrentDirectory() {
+    std::error_code ignored;
+    return FromNativeName(fs::current_path(ignored).native());
+}
+
+Result<std::string, ErrorCode> ReadFile(std::string_view name) {
+    const int file = open(NativePath(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return Failure{LastError(ErrorCode::kDiskRead)};
+    std::string bytes;
+    std::array<char, 16384> block{};
+    ssize_t count = 0;
+    while (bytes.size() <= kLargestFile && (count = read(file, block.data(), block.size())) > 0) {
+        bytes.append(block.data(), count);
+    }
+    const ErrorCode error = count < 0 ? LastError(ErrorCode::kDiskRead) : ErrorCode::kDiskRead;
+    close(file);
+    if (count != 0) return Failure{error};
+    return bytes;
+}
+
+Result<std::string, ErrorCode> ReadTextFile(std::string_view name) {
+    const auto bytes = ReadFile(name);
+    if (!bytes) return Failure{bytes.error()};
+    std::string text;
+    text.reserve(bytes->size());
+    for (const char code : *bytes) {
+        if (code == kEndOfText) break;
+        if (code == '\n' && text.ends_with('\r')) text.pop_back();
+        text += code;
+    }
+    return text;
+}
+
+FileError CheckCanSave(std::string_view name) { return CheckTarget(SaveTarget(name)); }
+
+FileError SaveFile(std::string_view name, std::string_view bytes) {
+    const fs::path target = SaveTarget(name);
+    if (const auto error = CheckTarget(target)) return error;
+    const fs::file_status earlier = Status(target);
+    if (fs::is_other(earlier))
+        return WriteAndClose(open(target.c_str(), O_WRONLY | O_CLOEXEC), bytes);
+
+    const fs::path draft = target.parent_path() / Concat(".ohmwork-", getpid(), ".tmp");
+    unlink(draft.c_str());
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWrite);
+    if (file >= 0 && fs::exists(earlier)) fchmod(file, static_cast<mode_t>(earlier.permissions()));
+    FileError error = WriteAndClose(file, bytes);
+    if (!error && rename(draft.c_str(), target.c_str()) != 0)
+        error = LastError(ErrorCode::kDiskWrite);
+    if (error) unlink(draft.c_str());
+    return error;
+}
+
+FileError SaveTextFile(std::string_view name, std::string_view text) {
+    return SaveFile(name, WithCrLf(text));
+}
+
+FileError AppendTextFile(std::string_view name, std::string_view text) {
+    if (!fs::is_regular_file(Status(NativePath(name)))) return SaveTextFile(name, text);
+    auto earlier = ReadFile(name);
+    if (!earlier) return earlier.error();
+    if (earlier->ends_with(kEndOfText)) earlier->pop_back();
+    return SaveFile(name, *earlier + WithCrLf(text));
+}
+
+FileError RenameFile(std::string_view from, std::string_view to) {
+    if (rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0) return std::nullopt;
+    return LastError(ErrorCode::kDiskWrite);
+}
+
+Result<std::vector<DirectoryEntry>, ErrorCode> FindFiles(std::string_view mask) {
+    const std::size_t start = LastComponentStart(mask);
+    const fs::path directory = start == 0 ? "." : NativePath(mask.substr(0, start));
+    if (!fs::is_directory(Status(directory))) return Failure{ErrorCode::kPathNotFound};
+    std::vector<DirectoryEntry> entries;
+    for (const std::string& name : NamesIn(directory)) {
+        if (!MatchesMask(name, ToNativeName(mask.substr(start)))) continue;
+        std::error_code no_size;
+        const std::uintmax_t size = fs::file_size(directory / name, no_size);
+        entries.push_back(
+            {FromNativeName(name), fs::is_directory(Status(directory / name)), no_size ? 0 : size});
+    }
+    return entries;
+}
+
+void Print(std::string_view bytes) {
+    if (bytes.empty()) return;
+    const std::string named = EnvironmentVariable("LPT1");
+    const std::string path = NativePath(named.empty() ? "LPT1.PRN" : named);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kReadWrite);
+    if (WriteAndClose(file, bytes)) throw RunError{ErrorCode::kPrinterFault};
+}
+
+void PrintText(std::string_view text) { Print(WithCrLf(text)); }
+
+}  // namespace ohmwork

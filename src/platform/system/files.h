@@ -1,0 +1,72 @@
+// The disk. An existing file is found whatever its case, an exact match first; a new one is named
+// as given. "\" and "/" both separate directories.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/numbers/run_error.h"
+#include "platform/result.h"
+
+namespace ohmwork {
+
+// Empty when all went well: `if (const auto error = SaveFile(name, bytes)) Report(*error);`
+using FileError = std::optional<ErrorCode>;
+
+// A name from the system, such as an argument, as the programs hold it.
+std::string FromNativeName(std::string_view native);
+std::string ToNativeName(std::string_view name);
+
+// The path at which the system has the named file, or would create it.
+std::string NativePath(std::string_view name);
+
+// These two look at the last component only, so that "../lab.2/filt" has no extension.
+bool HasExtension(std::string_view name);
+std::string_view WithoutExtension(std::string_view name);  // up to the first dot
+
+// Adds the extension, such as ".net", to a name that has none.
+std::string WithDefaultExtension(std::string_view name, std::string_view extension);
+
+bool FileExists(std::string_view name);
+bool DirectoryExists(std::string_view name);
+bool IsSameFile(std::string_view first, std::string_view second);
+std::string CurrentDirectory();
+
+Result<std::string, ErrorCode> ReadFile(std::string_view name);
+
+// The text up to the end or a Ctrl-Z, with every line end as '\n'.
+Result<std::string, ErrorCode> ReadTextFile(std::string_view name);
+
+// Writes beside the target and renames, so that a failure leaves the earlier file as it was.
+// A device is written in place.
+[[nodiscard]] FileError SaveFile(std::string_view name, std::string_view bytes);
+
+// The same for text, with every '\n' written as CR LF.
+[[nodiscard]] FileError SaveTextFile(std::string_view name, std::string_view text);
+
+// Adds to a text file, or creates it: all of the text or none.
+[[nodiscard]] FileError AppendTextFile(std::string_view name, std::string_view text);
+
+// Whether a save under this name could begin, without touching the file.
+[[nodiscard]] FileError CheckCanSave(std::string_view name);
+
+[[nodiscard]] FileError RenameFile(std::string_view from, std::string_view to);
+
+struct DirectoryEntry {
+    std::string name;
+    bool is_directory = false;
+    std::uintmax_t size = 0;
+};
+
+// The entries that match a mask such as "*.*" or "lab\f?lt.net", sorted by name.
+Result<std::vector<DirectoryEntry>, ErrorCode> FindFiles(std::string_view mask);
+
+// The printer: bytes are appended unchanged to the file or device that LPT1 names, by default
+// LPT1.PRN. A fault raises a run-time error.
+void Print(std::string_view bytes);
+void PrintText(std::string_view text);  // with every '\n' as CR LF
+
+}  // namespace ohmwork
