@@ -1,0 +1,98 @@
+#include "platform/system/files.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/system/programs.h"
+#include "support/harness.h"
+
+namespace ohmwork {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+std::vector<std::string> Matching(std::string_view mask) {
+    std::vector<std::string> names;
+    const auto entries = FindFiles(mask);
+    for (const DirectoryEntry& entry : *entries) names.push_back(entry.name);
+    return names;
+}
+
+TEST(FileNames, AreFoundInAnyCaseWithEitherSeparator) {
+    const test::Workspace workspace;
+    fs::create_directory("Lab.2");
+    for (const char* name :
+         {"Lab.2/Filt.net", "Lab.2/filt.NET", "Lab.2/café", "Lab.2/фильтр.net"}) {
+        test::PutFile(name, name);
+    }
+    EXPECT_EQ(*ReadFile("LAB.2\\filt.NET"), "Lab.2/filt.NET");
+    EXPECT_TRUE(FileExists("lab.2/CAFé"_cp));
+    EXPECT_TRUE(FileExists(FromNativeName("Lab.2/фильтр.net")));
+    EXPECT_EQ(WithDefaultExtension("../lab.2/filt", ".net"), "../lab.2/filt.net");
+    EXPECT_THAT(Matching("lab.2\\f?lt.net"), ElementsAre("Filt.net", "filt.NET"));
+    EXPECT_THAT(Matching("lab.2/c*.*"), ElementsAre("café"_cp));
+    EXPECT_EQ(FindFiles("lab.3/*.*").error(), ErrorCode::kPathNotFound);
+    EXPECT_EQ(ReadFile("").error(), ErrorCode::kFileNotFound);
+    EXPECT_EQ(ReadFile("lab.2").error(), ErrorCode::kAccessDenied);
+}
+
+TEST(TextFiles, AreWrittenWithCrLfAndReadWithEitherEnd) {
+    const test::Workspace workspace;
+    test::PutFile("Notes", "a\r\nb\nc\x1A");
+    EXPECT_EQ(*ReadTextFile("notes"), "a\nb\nc");
+    EXPECT_FALSE(AppendTextFile("NOTES", "\nd\n"));
+    EXPECT_EQ(test::Contents("Notes"), "a\r\nb\nc\r\nd\r\n");
+}
+
+TEST(Saving, ReplacesTheWholeFileOrNothing) {
+    const test::Workspace workspace;
+    test::PutFile("kept", "earlier");
+    fs::permissions("kept", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("kept", "link");
+    const Program save = [](Pc&) {
+        return Number(SaveFile("link", "a later, longer text").value_or(ErrorCode{}));
+    };
+    EXPECT_EQ(test::PlayOnFullDisk(save, "").exit_code, 101);
+    EXPECT_EQ(test::Contents("kept"), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 2);
+    EXPECT_EQ(test::Play(save, "").exit_code, 0);
+    EXPECT_EQ(test::Contents("kept"), "a later, longer text");
+    EXPECT_EQ(fs::status("kept").permissions() & fs::perms::others_read, fs::perms::none);
+    EXPECT_EQ(SaveFile("nowhere/file", ""), ErrorCode::kPathNotFound);
+    EXPECT_FALSE(SaveFile("/dev/null", "gone"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(Printer, AppendsToTheFileThatLpt1Names) {
+    const test::Workspace workspace;
+    Print("\x1B\n");
+    PrintText("line\n");
+    EXPECT_EQ(test::Contents("LPT1.PRN"), "\x1B\nline\r\n");
+    const test::Variable printer("LPT1", "nowhere/printer");
+    EXPECT_THROW(Print("x"), RunError);
+}
+
+TEST(Programs, AreLookedForHereAndThenAlongThePath) {
+    const test::Workspace workspace;
+    fs::create_directory("bin");
+    for (const char* name : {"near", "bin/near", "bin/far"}) {
+        test::PutFile(name, "");
+        fs::permissions(name, fs::perms::owner_all);
+    }
+    const test::Variable path("PATH", "bin");
+    const test::Variable comspec("COMSPEC", "");
+    const test::Variable shell("SHELL", "far");
+    const auto outcome = test::Play(
+        [](Pc& pc) {
+            EXPECT_TRUE(RunProgram(pc, "NEAR.EXE", {"a b; c"}) && RunShell(pc));
+            return Number(RunProgram(pc, "absent.exe", {}).error());
+        },
+        "");
+    EXPECT_THAT(outcome.children, ElementsAre(Command{"./near", "a b; c"}, Command{"bin/far"}));
+    EXPECT_EQ(outcome.exit_code, 2);
+}
+
+}  // namespace
+}  // namespace ohmwork

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "platform/numbers/number_text.h"
+#include "support/harness.h"
+
+namespace ohmwork {
+namespace {
+
+TEST(Real48, RoundsEveryResultToFortyBits) {
+    EXPECT_GT(Real48(1) + 0x1p-39, 1);
+    EXPECT_EQ(Real48(1) + 0x1p-40, 1);
+    EXPECT_EQ(ToDouble(Real48(1) + 0x1.8p-40), 1 + 0x1p-39);
+    EXPECT_EQ(Real48(1e-20) * 1e-20, 0);
+}
+
+TEST(Real48, RaisesNumberedErrors) {
+    const auto error_of = [](const std::function<double()>& compute) {
+        return test::Play([&](Pc&) { return compute(), 0; }, "").exit_code;
+    };
+    EXPECT_EQ(error_of([] { return ToDouble(Real48(1e38) * 1.7); }), 0);
+    EXPECT_EQ(error_of([] { return ToDouble(Real48(1e38) * 1.8); }), 205);
+    EXPECT_EQ(error_of([] { return ToDouble(Exp(Real64(710))); }), 205);
+    EXPECT_EQ(error_of([] { return ToDouble(Real48(0) / 0); }), 200);
+    EXPECT_EQ(error_of([] { return ToDouble(Sqrt(Real48(-1))); }), 207);
+    EXPECT_EQ(error_of([] { return ToDouble(Ln(Real48(0))); }), 207);
+}
+
+TEST(Real48, HasASixByteForm) {
+    for (const auto& [value, bytes] : std::vector<std::pair<Real48, Real48Bytes>>{
+             {0, {}},
+             {1, {0x81, 0, 0, 0, 0, 0}},
+             {-2.5, {0x82, 0, 0, 0, 0, 0xA0}},
+             {0.1, {0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}},
+             {0x1p-128, {1, 0, 0, 0, 0, 0}},
+             {-Format48::kLargest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}}}) {
+        EXPECT_EQ(ToBytes(value), bytes);
+        EXPECT_EQ(FromBytes(bytes), value);
+    }
+}
+
+TEST(NumberText, IsWrittenInEachForm) {
+    for (const auto& [text, expected] : std::vector<std::pair<std::string, std::string>>{
+             {FormatFixed(-12.5, 8, 3), " -12.500"},
+             {FormatFixed(2.5, 0, 0), "3"},
+             {FormatFixed(-1e-9, 5, 2), " 0.00"},
+             {FormatFixed(1e15, 3, 1), "1000000000000000.0"},
+             {FormatScientific(Real48(1.5)), " 1.5000000000E+00"},
+             {FormatScientific(Real48(-99.96), 0), "-1.0E+02"},
+             {FormatScientific(Real64(1.1), 10), " 1.1E+0000"},
+             {FormatScientific(Real64(0), 24), "  0.00000000000000E+0000"},
+             {FormatFree(0), " 0 "},
+             {FormatFree(-0.25), "-.25 "},
+             {FormatFree(1024), " 1024 "},
+             {FormatFree(1.0 / 3), " .3333333 "},
+             {FormatFree(1.0 / 30), " 3.333333E-02 "},
+             {FormatFree(1e7), " 1E+07 "},
+             {FormatFree(1e-7), " .0000001 "},
+             {FormatPicture(3.14159, "+###.##"), "  +3.14"},
+             {FormatPicture(-0.5, "+.#####"), "-.50000"},
+             {FormatPicture(0, "###.##"), "  0.00"},
+             {FormatPicture(12345.6, "##.#"), "12345.6"}}) {
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST(NumberText, IsReadUpToTheFirstBadCharacter) {
+    EXPECT_EQ(*ParseDouble("  -.5e+2"), -50);
+    EXPECT_EQ(*ParseInteger("+32767"), 32767);
+    for (const auto& [text, position] : {std::pair{"", 1},
+                                         {"1.5x", 4},
+                                         {"1e", 3},
+                                         {"-.", 3},
+                                         {"1 2", 2},
+                                         {"nan", 1},
+                                         {"0x10", 2}}) {
+        EXPECT_EQ(ParseDouble(text).error().position, position) << text;
+    }
+    EXPECT_EQ(ParseInteger("1.0").error().position, 2);
+    EXPECT_TRUE(ParseInteger("32768").error().out_of_range);
+    EXPECT_TRUE(ParseReal<Real48>("2e38").error().out_of_range);
+}
+
+}  // namespace
+}  // namespace ohmwork
