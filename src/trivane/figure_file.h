@@ -1,0 +1,31 @@
+// A figure as text. Points and polygons may come in any order; every other line is a comment.
+//
+//     p 7  1.0 -0.5 0.25     a point: its number, then x, y and z
+//     y 4 5 6 7              a polygon: the numbers of its corners
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/result.h"
+#include "trivane/figure.h"
+
+namespace ohmwork::trivane {
+
+struct FigureDataFile {
+    Figure figure;
+    int lines = 0;
+};
+
+struct FigureFault {
+    std::string message;
+    bool is_fatal = false;  // the figure exceeds the capacity
+};
+
+Result<FigureDataFile, FigureFault> ReadFigureFile(std::string_view text);
+
+// Nothing for a text that is not a number, or has no single-precision value.
+std::optional<float> ParseSingle(std::string_view text);
+
+}  // namespace ohmwork::trivane
