@@ -1,0 +1,35 @@
+source "$(dirname "$0")/host_checks.sh"
+terminal() { tmux -u -f /dev/null -S "$scratch/socket" "$@"; }
+clean_up() { terminal kill-server; }
+shows() { terminal capture-pane -p | grep -qF -- "$1"; }
+
+cat >script <<SCRIPT
+stty -g >before
+(echo \$BASHPID >pid; exec "$bin/ombrel")
+echo "exit code \$?"
+stty -g >after
+read
+"$bin/trivane"
+read
+SCRIPT
+terminal new -d -x 80 -y 24 bash script
+
+eventually shows 'Input file (.net):'
+expect_idle "$(cat pid)"
+terminal send-keys a b é Left Left C-s C-q C-z F1 End BSpace Home IC X F12
+expect_same_screen ombrel 'abé<Left><Left><^S><^Q><^Z><F1><End><Backspace><Home><Ins>X'
+eventually shows 'Xa‼◄'
+
+terminal send-keys 'C-\'
+eventually test -s after
+eventually shows 'exit code 255'
+shows 'Interrupted by user' || fail "the last screen was not left on the terminal"
+cmp before after || fail "the terminal's settings were not restored"
+[[ $(terminal display -p '#{alternate_on}#{cursor_flag}') == 01 ]] || fail "the screen was not restored"
+
+printf 'p 0 0 -1 0\np 1 0 1 0\ny 0 1 1 0\n' >line
+terminal send-keys Enter
+eventually shows '| TRIVANE |'
+terminal send-keys Space line Enter Space d r x Escape
+eventually shows '⣀⣀⣀⣀'
+eventually shows 'Auto Blank Draw'

@@ -1,0 +1,27 @@
+source "$(dirname "$0")/host_checks.sh"
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>display 2>/dev/null &
+clean_up() { kill $(jobs -p); }
+eventually test -s display
+export DISPLAY=:$(cat display) SDL_AUDIODRIVER=dummy
+# The window libraries keep some memory to the end.
+export ASAN_OPTIONS=detect_leaks=0
+
+# open_window PROGRAM [ARGUMENT...]
+open_window() {
+    OHMWORK_HOST=window "$bin/$1" "${@:2}" >last_screen &
+    timeout 60 xdotool search --sync --onlyvisible --name "^${1^}\$" windowfocus --sync
+    sleep 0.5
+}
+
+# Any key but a character, such as F1, keeps the offered text from being replaced.
+open_window varnel offered
+expect_idle $!
+xdotool key F1 a shift+b Right ctrl+d End slash F12
+expect_same_screen varnel '<F1>aB<Right><^D><End>/' offered
+xdotool key ctrl+backslash
+expect_exit $! 255
+grep -q 'Interrupted by user' last_screen || fail "the last screen was not left on the terminal"
+
+open_window trivane
+kill -HUP $!
+expect_exit $! 255
