@@ -1,0 +1,10 @@
+#pragma once
+
+#include "zephran/gate_editor.h"
+
+namespace ohmwork::zephran {
+
+// Shows the outputs for one set of input values or for all, and offers to print or file them.
+Warning AnalyzeMenu(GateEditor& editor);
+
+}  // namespace ohmwork::zephran

@@ -1,0 +1,13 @@
+// The commands for the disk and the printer.
+#pragma once
+
+#include "zephran/gate_editor.h"
+
+namespace ohmwork::zephran {
+
+Warning SaveCircuit(GateEditor& editor);
+Warning LoadCircuit(GateEditor& editor);
+void ShowDirectory(GateEditor& editor);
+Warning PrintScreenImage(GateEditor& editor);
+
+}  // namespace ohmwork::zephran
