@@ -20,17 +20,6 @@ std::string AskLine(Pc& pc, std::string_view prompt) {
     return ReadLine(pc);
 }
 
-// Scrolling pixels is slow, so lines that would be gone before anyone saw them are not drawn; only
-// redirected output gets them.
-void ShowWithoutPause(Pc& pc, std::string_view text) {
-    for (auto lines = std::ranges::count(text, '\n'); lines > kTextRows; --lines) {
-        const std::size_t length = text.find('\n') + 1;
-        pc.console.WriteRedirected(text.substr(0, length));
-        text.remove_prefix(length);
-    }
-    pc.console.Write(text);
-}
-
 // The report is made only once it has somewhere to go, because making it may ask for a caption.
 Warning OfferReport(Pc& pc, const std::function<std::string()>& make_report) {
     pc.console.Write("\n1 - Output to printer       2 - Output to file       3 - Continue ");
@@ -58,7 +47,7 @@ Warning AnalyzeInputSet(Pc& pc, Circuit& circuit) {
 }
 
 Warning AnalyzeTruthTable(Pc& pc, Circuit& circuit) {
-    ShowWithoutPause(pc, TruthTable(circuit));
+    pc.console.Write(TruthTable(circuit));
     return OfferReport(pc, [&] {
         return GateTruthTableReport(
             circuit, AskLine(pc, "Type in a caption for the data or ENTER for no caption: "));

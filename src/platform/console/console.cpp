@@ -117,16 +117,18 @@ void Console::NewLine() {
 
 void Console::ScrollWindowUp() {
     const Rect area = OnScreen(window_);
-    transcript_.WriteChangedRows(area.top, area.bottom);
+    const bool whole_rows = window_.Width() == AllCells().Width();
+    if (whole_rows) {
+        transcript_.ScrollUp(area, CellSize().y);
+    } else {
+        transcript_.WriteChangedRows(area.top, area.bottom);
+    }
     if (screen_.in_graphics) {
-        const Surface rest =
-            screen_.surface.Copy({area.left, area.top + CellSize().y, area.right, area.bottom});
-        screen_.surface.pixels.Fill(area, 0);
-        screen_.surface.Paste(area.TopLeft(), rest);
+        screen_.surface.ScrollUp(area, CellSize().y);
     } else {
         screen_.cells.ScrollUp(area, 1, {' ', attribute_});
     }
-    transcript_.Settle(area.top, area.bottom);
+    if (!whole_rows) transcript_.Settle(area.top, area.bottom);
 }
 
 void Console::WriteError(std::string_view text) {

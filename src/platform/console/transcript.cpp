@@ -63,6 +63,12 @@ void Transcript::WriteChangedRows(int top, int bottom) {
     }
 }
 
+void Transcript::ScrollUp(Rect area, int by) {
+    WriteChangedRows(area.top, area.top + by - 1);
+    ScrollRowsUp(recorded_, area, by);
+    ScrollRowsUp(read_, area, by);
+}
+
 void Transcript::Settle(int top, int bottom) {
     for (auto* rows : {&recorded_, &read_}) {
         rows->erase(rows->lower_bound(top), rows->upper_bound(bottom));

@@ -22,6 +22,9 @@ public:
     void WriteRow(int row);
     void WriteChangedRows(int top = INT_MIN, int bottom = INT_MAX);
 
+    // The rows of the area are about to move up.
+    void ScrollUp(Rect area, int by);
+
     // These rows hold nothing new, because they were only moved or uncovered.
     void Settle(int top = INT_MIN, int bottom = INT_MAX);
 

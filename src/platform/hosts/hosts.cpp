@@ -1,5 +1,6 @@
 #include "platform/hosts/hosts.h"
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,22 +14,35 @@ namespace {
 
 using OpenedHost = Result<std::unique_ptr<Host>>;
 
-OpenedHost OpenHost(const HostOpener& open_window) {
+std::unique_ptr<Host> OpenWindow(const char* title) {
+    if (title == nullptr) return nullptr;
+    const std::string path = NativePath(ExecutableDirectory() + "/../lib/ohmwork/window.so");
+    void* module = dlopen(path.c_str(), RTLD_NOW);
+    if (module == nullptr) {
+        std::fprintf(stderr, "%s\n", dlerror());
+        return nullptr;
+    }
+    const auto open =
+        reinterpret_cast<decltype(&OhmworkOpenWindow)>(dlsym(module, "OhmworkOpenWindow"));
+    return std::unique_ptr<Host>(open == nullptr ? nullptr : open(title));
+}
+
+OpenedHost OpenHost(const char* window_title) {
     const std::string wanted = EnvironmentVariable("OHMWORK_HOST");
     if (wanted == "stream") return OpenStream();
     if (wanted == "terminal") {
         if (auto terminal = OpenTerminal()) return terminal;
         return Failure{"OHMWORK_HOST asks for a terminal, but there is no usable one."};
     }
-    if (wanted == "window" && open_window) {
-        if (auto window = open_window()) return window;
+    if (wanted == "window" && window_title != nullptr) {
+        if (auto window = OpenWindow(window_title)) return window;
         return Failure{"OHMWORK_HOST asks for a window, but no display opens."};
     }
     if (!wanted.empty() && wanted != "window") {
         return Failure{"OHMWORK_HOST must be window, terminal or stream."};
     }
     if (isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0) {
-        if (auto window = open_window ? open_window() : nullptr) return window;
+        if (auto window = OpenWindow(window_title)) return window;
         if (auto terminal = OpenTerminal()) return terminal;
     }
     return OpenStream();
@@ -36,9 +50,9 @@ OpenedHost OpenHost(const HostOpener& open_window) {
 
 }  // namespace
 
-int Launch(const Program& program, int argc, char** argv, const HostOpener& open_window) {
+int Launch(const Program& program, int argc, char** argv, const char* window_title) {
     CatchSignals();
-    const OpenedHost host = OpenHost(open_window);
+    const OpenedHost host = OpenHost(window_title);
     if (!host) {
         std::fprintf(stderr, "%s\n", host.error().c_str());
         return 1;

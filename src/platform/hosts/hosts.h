@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/hosts/host.h"
 #include "platform/pc.h"
@@ -11,18 +10,19 @@ namespace ohmwork {
 
 std::unique_ptr<Host> OpenStream();
 
-// These two give nothing when there is no usable terminal or display.
+// Nothing when there is no usable terminal.
 std::unique_ptr<Host> OpenTerminal();
-std::unique_ptr<Host> OpenWindow(const std::string& title);
 
-using HostOpener = std::function<std::unique_ptr<Host>()>;
+// The window host is a module of its own, loaded only when a window is wanted, because the
+// desktop's libraries take longer to load than most runs from a pipe take in all. Null when no
+// display opens.
+extern "C" Host* OhmworkOpenWindow(const char* title);
 
-// The whole of main(). A program without `open_window` never draws, and needs no window library.
-int Launch(const Program& program, int argc, char** argv, const HostOpener& open_window = {});
+// The whole of main(). A program that draws has a window title; the others never open a window.
+int Launch(const Program& program, int argc, char** argv, const char* window_title = nullptr);
 
-inline int LaunchWithWindow(const std::string& title, const Program& program, int argc,
-                            char** argv) {
-    return Launch(program, argc, argv, [&title] { return OpenWindow(title); });
+inline int LaunchWithWindow(const char* title, const Program& program, int argc, char** argv) {
+    return Launch(program, argc, argv, title);
 }
 
 }  // namespace ohmwork

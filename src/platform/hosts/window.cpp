@@ -211,17 +211,17 @@ private:
 };
 
 // The largest multiple of 320 x 240 that leaves some of the desktop free.
-SDL_Window* CreateLargeWindow(const std::string& title) {
+SDL_Window* CreateLargeWindow(const char* title) {
     SDL_Rect desktop{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const int scale = std::max(std::min(desktop.w / 340, desktop.h / 255), 2);
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            320 * scale, 240 * scale, SDL_WINDOW_RESIZABLE);
+    return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale,
+                            240 * scale, SDL_WINDOW_RESIZABLE);
 }
 
 }  // namespace
 
-std::unique_ptr<Host> OpenWindow(const std::string& title) {
+Host* OhmworkOpenWindow(const char* title) {
     // Left to itself SDL falls back on drivers that show nothing; SDL_VIDEODRIVER still overrides.
     std::string drivers;
     if (SDL_getenv("DISPLAY") != nullptr) drivers += "x11,";
@@ -234,8 +234,7 @@ std::unique_ptr<Host> OpenWindow(const std::string& title) {
         if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
-        if (SDL_Window* window = CreateLargeWindow(title))
-            return std::make_unique<WindowHost>(window);
+        if (SDL_Window* window = CreateLargeWindow(title)) return new WindowHost(window);
     }
     SDL_Quit();
     return nullptr;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -59,6 +60,18 @@ inline int NearestPixel(double position) {
     constexpr double kFarAway = 1 << 28;
     if (std::isnan(position)) position = kFarAway;
     return static_cast<int>(std::lround(std::clamp(position, -kFarAway, kFarAway)));
+}
+
+// Scrolls the entries that are kept by row: those of the area's first rows go, and the rest move
+// up.
+template <typename Entry>
+void ScrollRowsUp(std::map<int, Entry>& entries, Rect area, int rows) {
+    auto it = entries.lower_bound(area.top);
+    while (it != entries.end() && it->first <= area.bottom) {
+        auto entry = entries.extract(it++);
+        entry.key() -= rows;
+        if (entry.key() >= area.top) entries.insert(std::move(entry));
+    }
 }
 
 // Reading outside a grid gives an empty element; writing outside it does nothing.

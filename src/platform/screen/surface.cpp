@@ -35,15 +35,18 @@ std::uint64_t Surface::InkDigest(const DrawnCharacter& character) const {
 void Surface::Remember(const DrawnCharacter& character) {
     const std::uint64_t ink = character.code == ' ' ? kNoShape : InkDigest(character);
     if (ink == kNoShape) return;
-    records_.insert_or_assign({character.box.top, character.box.left}, Record{character, ink});
+    records_[character.box.top].insert_or_assign(character.box.left, Record{character, ink});
 }
 
 std::vector<DrawnCharacter> Surface::IntactCharacters(int top, int bottom) const {
     std::vector<DrawnCharacter> characters;
-    for (auto it = records_.lower_bound({top, INT_MIN});
-         it != records_.end() && it->first.first <= bottom; ++it) {
-        const auto& [character, ink] = it->second;
-        if (InkDigest(character) == ink) characters.push_back(character);
+    for (auto row = records_.lower_bound(top); row != records_.end() && row->first <= bottom;
+         ++row) {
+        for (const auto& [left, record] : row->second) {
+            DrawnCharacter character = record.character;
+            character.box = character.box + Point{0, row->first - character.box.top};
+            if (InkDigest(character) == record.ink) characters.push_back(character);
+        }
     }
     return characters;
 }
@@ -74,6 +77,11 @@ Surface Surface::Copy(Rect area) const {
         image.Remember(character);
     }
     return image;
+}
+
+void Surface::ScrollUp(Rect area, int rows) {
+    pixels.ScrollUp(area, rows, 0);
+    ScrollRowsUp(records_, area, rows);
 }
 
 void Surface::Paste(Point corner, const Surface& image) {

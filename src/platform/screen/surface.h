@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/screen/colour.h"
@@ -44,6 +43,7 @@ public:
     // The pixels of an area, with the characters that lie wholly inside it.
     Surface Copy(Rect area) const;
     void Paste(Point corner, const Surface& image);
+    void ScrollUp(Rect area, int rows);
 
     Pixels pixels;
 
@@ -56,7 +56,8 @@ private:
     std::uint64_t InkDigest(const DrawnCharacter& character) const;
     std::vector<DrawnCharacter> IntactCharacters(int top, int bottom) const;
 
-    std::map<std::pair<int, int>, Record> records_;  // by top edge, then left edge
+    // By top edge, then left edge. Scrolling changes the first key and leaves the boxes behind.
+    std::map<int, std::map<int, Record>> records_;
 };
 
 }  // namespace ohmwork
