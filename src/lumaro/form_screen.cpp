@@ -1,0 +1,149 @@
+#include "lumaro/form_screen.h"
+
+#include "platform/console/line_input.h"
+#include "platform/numbers/number_text.h"
+
+namespace ohmwork::lumaro {
+namespace {
+
+constexpr Milliseconds kUsualPauseLength{1500};
+constexpr int kComplaintRow = 15;  // free in every form that asks for numbers
+
+bool IsArmed(const Laboratory& lab, Key key) { return lab.armed_keys[FunctionKeyNumber(key)]; }
+
+void AbandonFormIfArmed(const Laboratory& lab, Key key) {
+    if (IsArmed(lab, key)) throw FormAbandoned{FunctionKeyNumber(key)};
+}
+
+void ShowPrompt(Pc& pc, const Caption& prompt) {
+    Show(pc, prompt);
+    if (!prompt.text.empty()) pc.console.Write("? ");
+    pc.console.ClearToEndOfLine();
+}
+
+void ShowLinesUntilKey(Laboratory& lab, std::initializer_list<std::string_view> lines) {
+    for (const std::string_view line : lines) lab.pc.console.WriteLine(line);
+    WaitForAnyKey(lab);
+}
+
+template <typename Parser>
+auto PromptNumber(Laboratory& lab, const Caption& prompt, Parser parse, std::string_view allowed) {
+    Console& console = lab.pc.console;
+    const Cells before = console.SaveWindowArea();
+    std::string answer = PromptInput(lab, prompt);
+    while (!parse(Trimmed(answer))) {
+        console.RestoreWindowArea(before);
+        console.WriteAt(5, kComplaintRow, "The answer must be ", allowed, '\n');
+        answer = PromptInput(lab, prompt);
+        // The answer stays and the complaint goes.
+        console.RestoreWindowArea(before);
+        ShowPrompt(lab.pc, prompt);
+        console.WriteLine(answer);
+    }
+    return *parse(Trimmed(answer));
+}
+
+}  // namespace
+
+void EnterTextScreen(Pc& pc) {
+    pc.console.EnterTextMode();
+    pc.console.SetAttribute(MakeAttribute(kLightGreen, kBlue));
+    pc.console.Clear();
+    pc.screen.border = kBlue;
+}
+
+void Show(Pc& pc, const Caption& caption) {
+    pc.console.WriteAt(caption.column, caption.row, caption.text);
+}
+
+void StartForm(Laboratory& lab, const Caption& escape_hint) {
+    EnterTextScreen(lab.pc);
+    Show(lab.pc, escape_hint);
+    lab.pc.console.WriteLine();
+}
+
+std::string PromptInput(Laboratory& lab, const Caption& prompt) {
+    ShowPrompt(lab.pc, prompt);
+    Key held = 0;  // until the line has been ended
+    std::string answer = ReadLine(lab.pc, kLongestLine, [&](Key key) {
+        if (IsArmed(lab, key)) held = key;
+    });
+    AbandonFormIfArmed(lab, held);
+    return answer;
+}
+
+std::optional<std::string> PromptNameOrQuit(Laboratory& lab, const Caption& prompt) {
+    std::string name = PromptInput(lab, prompt);
+    if (name == "quit") return std::nullopt;
+    return name;
+}
+
+bool PromptYes(Laboratory& lab, const Caption& prompt) { return PromptInput(lab, prompt) == "y"; }
+
+int PromptInteger(Laboratory& lab, const Caption& prompt) {
+    const auto parse = [](std::string_view text) { return ParseInteger(text); };
+    return PromptNumber(lab, prompt, parse, "a whole number from -32768 to 32767");
+}
+
+float PromptSingle(Laboratory& lab, const Caption& prompt) {
+    const auto parse = [](std::string_view text) {
+        const auto number = ParseDouble(text);
+        return number && FitsSingle(*number) ? std::optional(ToSingle(*number)) : std::nullopt;
+    };
+    return PromptNumber(lab, prompt, parse, "a number such as 2.5 or -1E-3, up to 3.4E38 in size");
+}
+
+double PromptDouble(Laboratory& lab, const Caption& prompt) {
+    return PromptNumber(lab, prompt, ParseDouble, "a number such as 2.5 or -1E-3");
+}
+
+void WaitForAnyKey(Laboratory& lab) {
+    for (;;) {
+        const Key key = lab.pc.keyboard.ReadKey();
+        if (FunctionKeyNumber(key) == 0) return;
+        AbandonFormIfArmed(lab, key);
+    }
+}
+
+void BusyPause(Laboratory& lab, int rounds) {
+    Milliseconds left = kUsualPauseLength * rounds / kUsualPause;
+    const Deadline end = Deadline::clock::now() + left;
+    while (left.count() > 0 && lab.pc.keyboard.WaitForKey(left)) {
+        AbandonFormIfArmed(lab, lab.pc.keyboard.ReadKey());
+        left = std::chrono::duration_cast<Milliseconds>(end - Deadline::clock::now());
+    }
+}
+
+FormEnd StartOverAfterKey(Laboratory& lab, std::initializer_list<std::string_view> lines) {
+    ShowLinesUntilKey(lab, lines);
+    return FormEnd::kStartOver;
+}
+
+FormEnd StartOverAfterPause(Laboratory& lab, std::string_view message, int rounds) {
+    lab.pc.console.WriteLine(message);
+    BusyPause(lab, rounds);
+    return FormEnd::kStartOver;
+}
+
+FormEnd Refuse(Laboratory& lab, std::string_view reason, std::string_view press_key) {
+    return StartOverAfterKey(lab, {kCannotBeDone, reason, press_key});
+}
+
+std::optional<Waveform> FetchWaveform(Laboratory& lab, std::string_view name) {
+    const Waveform* entry = lab.table.Find(name);
+    if (entry == nullptr) lab.pc.console.WriteLine("Undefined Waveform");
+    if (entry == nullptr || entry->Length() == 1) return std::nullopt;
+    return *entry;
+}
+
+void StoreWaveform(Laboratory& lab, const Waveform& waveform) {
+    if (waveform.name.empty() || lab.table.Store(waveform)) return;
+    ShowLinesUntilKey(lab,
+                      {"WAVEFORM NAMES INDEX IS FULL", "New waveform is failed", kPressAnyKey});
+}
+
+void DeleteWaveform(Laboratory& lab, std::string_view name) {
+    if (!lab.table.Remove(name)) ShowLinesUntilKey(lab, {"WAVEFORM DOESN'T EXIST ", kPressAnyKey});
+}
+
+}  // namespace ohmwork::lumaro
