@@ -1,0 +1,279 @@
+#include <gmock/gmock.h>
+
+#include <complex>
+#include <filesystem>
+#include <numbers>
+
+#include "lumaro/main_menu.h"
+#include "lumaro/waveform_file.h"
+#include "platform/system/files.h"
+#include "support/endurance.h"
+#include "support/harness.h"
+
+namespace ohmwork::lumaro {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+// A phrase starts and ends in the main menu.
+std::string Acquire(std::string_view name) {
+    return Concat("<F3><F2>\n", name, '\n', name, "\ny\n<F9>");
+}
+std::string Sine(std::string_view name, int length = 8) {
+    return Concat("<F2><F1>", name, '\n', length, "\n1\n1\n0.125\ny\n<F9>");
+}
+const std::string kIndex = "<F5><F1>";
+
+Waveform Saved(const std::string& name) {
+    return *ParseWaveformDataFile(*ReadTextFile(name + ".DAT"));
+}
+
+test::Outcome Play(std::string_view keys) { return test::Play(LumaroMain, keys); }
+
+// Plays with a few small waveforms in the table.
+class Forms : public testing::Test {
+protected:
+    Forms() {
+        for (const Waveform& waveform : {Waveform{"a", {1, 4, 9, 0}, 0.5},
+                                         {"b", {2, -8, 3}, 0.5},
+                                         {"slow", {1, 1, 1}, 0.5001F},
+                                         {"spectrum", {1, 1}, 0.5, kFrequencyDomain},
+                                         {"point", {1}, 0.5}}) {
+            test::PutFile(waveform.name + ".DAT", WaveformDataFile(waveform));
+            preparation_ += Acquire(waveform.name);
+        }
+    }
+    test::Outcome Play(const std::string& keys) { return lumaro::Play(preparation_ + keys); }
+
+private:
+    test::Workspace workspace_;
+    std::string preparation_;
+};
+
+TEST(Walkthrough, KeepsTheLowToneAndRemovesTheHighOne) {
+    const test::Workspace workspace("lumaro");
+    const auto outcome = test::PlayWalkthrough("lumaro", "lowpass");
+    EXPECT_EQ(outcome.exit_code, 0);
+    EXPECT_THAT(outcome.transcript, ContainsRegex(R"(magnitude +256 +\.001 +0)"));
+    EXPECT_THAT(outcome.transcript, ContainsRegex(R"(fetched +256 +\.001 +1)"));
+    const Samples clean = Saved("clean").samples;
+    const auto amplitude_at = [&](double hertz) {
+        std::complex<double> sum;
+        for (int j = 128; j < 256; ++j) {
+            sum += std::polar(1.0, 2 * std::numbers::pi * hertz * j / 1000) * double{clean.at(j)};
+        }
+        return std::abs(sum) / 64;
+    };
+    EXPECT_NEAR(amplitude_at(15.625), 1, 0.1);
+    EXPECT_LT(amplitude_at(250), 0.025);
+}
+
+TEST_F(Forms, StoreTheirResults) {
+    struct Case {
+        std::string keys;
+        Samples samples;
+        DomainFlag domain = kTimeDomain;
+    };
+    for (const auto& [keys, samples, domain] : {
+             Case{"<F1><F1>a\nout\nim\nn\n", {14, -8, 6, -8}, kFrequencyDomain},
+             Case{"<F1><F1>a\nre\nout\nY\n", {0, -4, 0, 4}, kFrequencyDomain},
+             Case{"<F1><F1>a\n\n\ny\nout\n\n", {14, 8.944272F, 6, 8.944272F}, kFrequencyDomain},
+             Case{"<F1><F1>a\n\n\ny\n\nout\n", {0, 0.463648F, 0, -0.463648F}, kFrequencyDomain},
+             Case{"<F1><F1>a\nre\nim\nn\ny\n <F2>re\nim\nout\n", {1, 4, 9, 0}},
+             Case{"<F1><F3>b\nout\n1\n0\n1\n0.5\n", {2, -7, -1, 1.5}},
+             Case{"<F1><F3>b\nout\n0\n1\n5\n1\n0.5\n", {2, -7, -0.5, -0.25, -0.125}},
+             Case{"<F1><F3>a\nout\n0\n2\n3\n1\n0\n1\n", {1, 4, 10}},
+             Case{"<F2><F1>out\n4\n3\n0.5\n0.5\n", {0, 3, 0, -3}},
+             Case{"<F2><F2>out\n4\n3\n0.5\n0.5\n", {0, 1.909859F, 1.909859F, 0}},
+             Case{"<F2><F2>out\n4\n3\n0.5\n0\n", {3, 3, 3, 3}},
+             Case{"<F2><F3>out\n3\n0.5\n0\n", {0, 0, 0}},
+             Case{"<F2><F4>out\n6\n2\n1.5\n0.5\n", {1, 1, -1, 1, 1, -1}},
+             Case{"<F4><F1>a\nb\nout\n", {3, -4, 12}},
+             Case{"<F4><F2>a\nb\nout\n", {1, -12, -6}},
+             Case{"<F4><F3>a\nb\nout\n", {0.5, -0.5, 3}},
+             Case{"<F4><F4>b\na\nout\n", {2, -32, 27}},
+             Case{"<F4><F5>spectrum\nout\n", {2.718282F, 2.718282F}, kFrequencyDomain},
+             Case{"<F4><F6>b\nout\n3\n", {8, -512, 27}},
+             Case{"<F4><F7>a\nout\n10\n", {0, 0.60206F, 0.954243F, -6}},
+             Case{"<F4><F8>a\nout\n3\n2\n", {1, 8, 27, 0}},
+             Case{"<F6><F1>a\nout\n2\n4\n", {4, 9, 0}},
+         }) {
+        SCOPED_TRACE(keys);
+        test::PutFile("out.DAT", "");
+        Play(keys + "y\n <F9><F3><F1>out\n");
+        const Waveform result = Saved("out");
+        EXPECT_THAT(result.samples, testing::Pointwise(testing::FloatNear(1e-5F), samples));
+        EXPECT_EQ(result.period, 0.5);
+        EXPECT_EQ(result.domain, domain);
+    }
+}
+
+TEST_F(Forms, RefuseWhatCannotBeDoneAndStartOver) {
+    for (const auto& [keys, message] : std::vector<std::pair<std::string, std::string>>{
+             {"<F1><F1>A\nout\n\nn\ny\n ", "Undefined Waveform\n Operation can't be carried out\n"},
+             {"<F1><F1>b\nout\n\nn\ny\n ", "carried out\nThe length must be a power of two"},
+             {"<F1><F2>a\nb\nout\ny\n ", "at least as long as the real one"},
+             {"<F1><F2>a\nx\nout\ny\n ", "Imaginary Waveform doesn't exist"},
+             {"<F1><F3>point\n ", "point\nOperation can't be carried out\n Press any key"},
+             {"<F1><F3>a\nout\n48\n0\n ", "NR must be from 0 to 47"},
+             {"<F1><F3>a\nout\n0\n-1\n ", "R from 0 to 10"},
+             {"<F1><F3>a\nout\n0\n1\n1025\n ", "from 3 to 1024"},
+             {Sine("a", 1020) + "<F1><F3>a\nout\n5\n0\n ", "NR must be at most 4"},
+             {"<F2><F1>out\n8.5\n1\n1\n1\ny\n ", "a whole number from 3 to 1024"},
+             {"<F2><F3>out\n1025\n1\n1\ny\n ", "a whole number from 3 to 1024"},
+             {"<F2><F1>out\n8\n1\n1\n0\ny\n ", "sample period must be above 0"},
+             {"<F2><F2>out\n7\n1\n1\n1\ny\n ", "an even number"},
+             {"<F2><F4>out\n8\n1\n0\n1\ny\n ", "waveform period must be above 0"},
+             {"<F3><F1>out\n ", "Signal to store doesn't exist"},
+             {Sine("../x") + "<F3><F1>../x\n ", "no / or \\"},
+             {Sine("..\\x") + "<F3><F1>..\\x\n ", "no / or \\"},
+             {"<F4><F1>a\nb\nout\nY\n", "correct(y/n)? Y\nPress QUIT"},
+             {"<F4><F1>a\nslow\nout\ny\n", "Sample intervals don't match"},
+             {"<F4><F2>a\nspectrum\nout\ny\n", "You are substracting time domain signals and"},
+             {"<F4><F3>slow\na\nout\ny\n", "DIVISION BY CERO"},
+             {"<F4><F4>a\n\nout\ny\n ", "Waveform 2 doesn't exist"},
+             {"<F4><F7>b\nout\n2\ny\n", "NON POSITIVE VALUES"},
+             {"<F5><F3>QUIT\n ", "Waveform to print doesn't exist"},
+             {"<F6><F1>a\nout\n1\n5\ny\n ", "Imposible: too many points"},
+             {"<F6><F1>a\nout\n0\n4\ny\n ", "1 <= starting point <= final point"},
+             {"<F6><F1>a\nout\n3\n2\ny\n ", "1 <= starting point <= final point"},
+             {"<F6><F1>a\nout\n1\n3.5\ny\n ", "must be whole numbers"},
+         }) {
+        SCOPED_TRACE(keys);
+        const auto outcome = Play(keys + "quit\n<F9>" + kIndex);
+        EXPECT_THAT(outcome.transcript, HasSubstr(message));
+        EXPECT_THAT(outcome.Text(), HasSubstr("Lenght"));
+        EXPECT_THAT(outcome.Text(), Not(HasSubstr("out")));
+    }
+    EXPECT_FALSE(FileExists("../x.DAT"));
+}
+
+TEST_F(Forms, ReportARunTimeErrorAndKeepTheTable) {
+    test::PutFile("cut.DAT", "1\n3\n1\n");
+    const std::string index = Play(kIndex).Text();
+    for (const auto& [keys, message] : {
+             std::pair{"<F4><F6>a\na\n99\ny\n", "error code nº 205  A number is too large"},
+             {"<F3><F2>nowhere\\\n", "error code nº 3 "},
+             {"<F3><F2>zz\n", "error code nº 2 "},
+             {"<F3><F2>\nabsent\na\ny\n", "error code nº 2 "},
+             {"<F3><F2>\ncut\na\ny\n", "error code nº 100 "},
+         }) {
+        const auto outcome = Play(Concat(keys, ' ', kIndex));
+        EXPECT_THAT(outcome.transcript, HasSubstr(message));
+        EXPECT_EQ(outcome.Text(), index);
+    }
+}
+
+TEST_F(Forms, DrawOneWaveformOrElseTwo) {
+    EXPECT_THAT(Play("<F5><F2>1\nspectrum\ny\n").Text(), HasSubstr("too short"));
+    EXPECT_THAT(Play("<F5><F2>quit\nslow\nb\ny\n").Text(),
+                ContainsRegex("seconds slow.*seconds b"));
+}
+
+TEST_F(Forms, LayOutTheLargestFilter) {
+    std::string keys = "<F1><F3>a\nout\n47\n0\n";
+    for (int i = 0; i < 48; ++i) keys += Concat(i, '\n');
+    const auto outcome = Play(keys);
+    EXPECT_EQ(outcome.Row(17),
+              "    b( 1 )1       b( 9 )9       b( 17 )17     b( 25 )25     b( 33 )33");
+    EXPECT_EQ(outcome.Row(24), "    b( 47 )47");
+}
+
+TEST(Prompts, AskAgainForANumber) {
+    const std::string keys = "<F2><F1>w\neight\n\n1e39\n";
+    EXPECT_THAT(Play(keys).Text(), ContainsRegex(R"(lenght\?\s+The answer must be a number)"));
+    EXPECT_THAT(Play(keys + " 8 \n").Text(), ContainsRegex(R"(lenght\?  8\s+amplitude\?\s*$)"));
+    EXPECT_THAT(Play("<F4><F7>a\nb\n2.5\n").Text(), HasSubstr("must be a whole number"));
+}
+
+TEST(Table, HoldsElevenWaveformsInTheirOrder) {
+    std::string keys;
+    for (const char name : std::string("aAbcdefghij")) keys += Sine({&name, 1});
+    keys += Sine("") + Sine("A", 16);
+    EXPECT_THAT(Play(keys).transcript, Not(HasSubstr("FULL")));
+    EXPECT_THAT(Play(keys + "<F2><F1>k\n8\n1\n1\n1\ny\n ").transcript,
+                ContainsRegex("INDEX IS FULL.*Volts +k"));
+
+    const auto outcome = Play(keys + "<F6><F2>a\n<F2>a\n <F9>" + Sine("k") + kIndex);
+    EXPECT_THAT(outcome.transcript, HasSubstr("WAVEFORM DOESN'T EXIST"));
+    EXPECT_EQ(outcome.Row(6), "      A                16               .125                     1");
+    EXPECT_THAT(outcome.Row(16), HasSubstr(" k "));
+    EXPECT_THAT(outcome.Row(19), HasSubstr("Press any key"));
+}
+
+TEST(FunctionKeys, ActOnlyWhenTheyAreArmed) {
+    for (const auto& [keys, screen] : {
+             std::pair{"<F8><F9><F10>x", "MAIN MENU.D.S.P."},
+             {"<F1><F4><F7><F10>", "submenu: Signal Processing"},
+             {"<F2><F1>w<F9>", "Waveform name ? w"},
+             {"<F2><F1>w<F9>\n", "MAIN MENU"},
+             {"<F2><F1>w<F1><F5>\n", "lenght?"},
+             {"<F4><F1>a\n<F8>\n", "Operation [f(x)]^(a/b)"},
+             {"<F2><F1>w\n8\n1\n1\n1\ny<F9>\n<F5><F1><F1><F10>", "THERE IS NO SIGNAL"},
+             {"<F2><F1>w\n8\n1\n1\n1\ny\n<F3>w\n", "lenght ?"},
+         }) {
+        EXPECT_THAT(Play(keys).Text(), HasSubstr(screen)) << keys;
+    }
+}
+
+// Presses F9 in every pause.
+struct ImpatientHost : test::ScriptedHost {
+    using ScriptedHost::ScriptedHost;
+
+    std::optional<Event> NextEvent(const Screen& screen, Deadline deadline) override {
+        if (deadline == kNever) return ScriptedHost::NextEvent(screen, deadline);
+        pressed = !pressed;
+        return pressed ? std::optional<Event>(key::kF9) : std::nullopt;
+    }
+    bool pressed = false;
+};
+
+TEST(FunctionKeys, CutAPauseShort) {
+    ImpatientHost host(Sine("w") + "<F4><F3>w\nw\nq\ny\n<F7>");
+    Pc pc(host, {});
+    EXPECT_EQ(RunToEnd(pc, LumaroMain), 0);
+    EXPECT_THAT(host.outcome.transcript, HasSubstr("DIVISION BY CERO"));
+}
+
+TEST(Disk, ReplacesAFileWholeOrNotAtAll) {
+    const test::Workspace workspace;
+    const std::string keys = "<F2><F4>w1\n4\n1\n0.004\n0.001\ny\n<F9><F3><F1>w1\n";
+    test::PutFile("w1.DAT", "earlier");
+    const auto outcome = test::PlayOnFullDisk(LumaroMain, keys + ' ' + kIndex);
+    EXPECT_THAT(outcome.transcript, HasSubstr("101  The file could not be written in full"));
+    EXPECT_THAT(outcome.Row(6), HasSubstr("w1"));
+    EXPECT_EQ(test::Contents("w1.DAT"), "earlier");
+
+    Play(keys);
+    EXPECT_EQ(test::Contents("w1.DAT"), " .001 \r\n 3 \r\n .5 \r\n .5 \r\n-.5 \r\n-.5 \r\n 1 \r\n");
+    EXPECT_EQ(FindFiles("*.*")->size(), 1U);
+}
+
+TEST(Disk, AcquiresFromAnotherDirectory) {
+    const test::Workspace workspace;
+    std::filesystem::create_directory("lab");
+    test::PutFile("lab/probe.dat", "0.5\n2\n1\n2\n3\n0\n");
+    const auto outcome = Play("<F3><F2>lab\\\nPROBE\nw\ny\n");
+    EXPECT_THAT(outcome.transcript, HasSubstr("probe.dat"));
+    EXPECT_THAT(outcome.Text(), ContainsRegex(R"(\|H\(w\)\| +w)"));
+}
+
+const test::Subject kLumaro{"lumaro", LumaroMain};
+
+TEST(Endurance, RandomKeys) {
+    test::PlayRandomKeys(
+        kLumaro, {"y\n", "quit\n", "low\n", "mix\n", "\n<F9>\n<F9>", "low\nhigh\nlow\ny\n",
+                  "low\nlow\n3\ny\n", "low\nlow\n1\n3\ny\n", "low\n4\n1e38\n1e-38\n1e-38\ny\n",
+                  "<F9>\n<F9><F5><F2>2\nlow\nhigh\ny\n", "<F9>\n<F9><F1><F3>low\nlow\n1\n1\n",
+                  "<F9>\n" + Acquire("ringing")});
+}
+
+TEST(Endurance, DamagedWaveformFile) {
+    test::FeedDamagedFiles(kLumaro, "ringing.DAT",
+                           Acquire("ringing") + "<F1><F1>ringing\nre\nim\ny\nmag\nphs\ny\n");
+}
+
+}  // namespace
+}  // namespace ohmwork::lumaro
