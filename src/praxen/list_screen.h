@@ -1,0 +1,17 @@
+// Lists on the text screen, a page at a time. Each ends with the drawing on the screen again.
+#pragma once
+
+#include "praxen/editor.h"
+#include "praxen/nodes.h"
+
+namespace ohmwork::praxen {
+
+// Every element with its point codes.
+void ShowComponentList(Editor& editor);
+
+// The components with their nodes and the values of their formulas.
+void ShowComponentList(Editor& editor, const NetList& net_list);
+
+void ListValueList(Editor& editor);
+
+}  // namespace ohmwork::praxen

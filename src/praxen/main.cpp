@@ -1,0 +1,6 @@
+#include "platform/hosts/hosts.h"
+#include "praxen/editor_screen.h"
+
+int main(int argc, char** argv) {
+    return ohmwork::LaunchWithWindow("Praxen", ohmwork::praxen::PraxenMain, argc, argv);
+}
