@@ -25,14 +25,17 @@ struct Field {
     std::string& text;
     int cursor;
     int longest;
+    bool changed = false;
 
     void Advance() {
         if (cursor < std::min(Length(text), longest - 1)) ++cursor;
     }
 
     void Replace(int count, std::string_view replacement) {
-        text.replace(cursor, count, replacement);
-        if (Length(text) > longest) text.resize(longest);
+        std::string edited =
+            std::string(text).replace(cursor, count, replacement).substr(0, longest);
+        changed = changed || edited != text;
+        text = std::move(edited);
     }
 };
 
@@ -44,13 +47,15 @@ void Press(Editor& editor, Field& field, Key key) {
         case key::kLeft: field.cursor = std::max(field.cursor - 1, 0); break;
         case key::kRight: field.Advance(); break;
         case key::kInsert: editor.insert_mode = !editor.insert_mode; break;
-        case key::kDelete: field.text.erase(field.cursor, 1); break;
+        case key::kDelete: field.Replace(1, ""); break;
         case key::kBackspace:
-            if (field.cursor > 0) field.text.erase(--field.cursor, 1);
+            if (field.cursor == 0) break;
+            --field.cursor;
+            field.Replace(1, "");
             break;
         case key::kEsc:
-            field.text.clear();
             field.cursor = 0;
+            field.Replace(field.longest, "");
             break;
         case key::Ctrl('R'): {
             const std::string_view last = editor.last_status_text;
@@ -113,7 +118,6 @@ StatusEdit EditStatusLine(Editor& editor, std::string_view prompt, std::string& 
     // A longer text is a path from the command line; cut short, it would name another file.
     Field field{text, cursor, std::max(kLongestStatusText, Length(text))};
     const int width = editor.graphics.MaxX() / kCharacterWidth - Length(prompt);
-    bool changed = false;
     for (int start = 0;;) {
         start = std::clamp(start, field.cursor - width + 1, field.cursor);
         ShowStatus(editor, prompt);
@@ -121,11 +125,9 @@ StatusEdit EditStatusLine(Editor& editor, std::string_view prompt, std::string& 
         const Key key = editor.pc.keyboard.ReadKey();
         if (key == key::kEnter || key == key::Ctrl('U')) {
             editor.last_status_text = text;
-            return {.changed = changed, .stop_walk = key != key::kEnter};
+            return {.changed = field.changed, .stop_walk = key != key::kEnter};
         }
-        const std::string before = text;
         Press(editor, field, key);
-        changed = changed || text != before;
     }
 }
 
