@@ -13,7 +13,9 @@ constexpr int kCellHeight = 16;
 std::string TextOfRow(std::span<const Cell> cells) {
     std::string text(cells.size(), ' ');
     for (std::size_t x = 0; x < cells.size(); ++x) {
-        if (cells[x].code != '\0' && cells[x].code != '\n') text[x] = cells[x].code;
+        const auto [code, attribute] = cells[x];
+        const bool shows = Foreground(attribute) != Background(attribute);
+        if (shows && code != '\0' && code != '\n') text[x] = code;
     }
     text.resize(TrimmedRight(text).size());
     return text;
