@@ -43,14 +43,16 @@ Quadratic BairstowStep(const Polynomial& a, Quadratic factor) {
             s + (b[1] * c[2] - b[0] * c[3]) / determinant};
 }
 
-// The quotient, if the factor leaves nothing but rounding noise.
-std::optional<Polynomial> DivideExactly(Polynomial a, Quadratic factor) {
-    for (const ComplexNumber root : RootsOf(factor)) {
-        if (!IsRoot(a, root, kRoundingNoise)) return std::nullopt;
-        a = Deflated(a, root);
-    }
-    for (ComplexNumber& coefficient : a) coefficient.imag(0);
-    return Monic(a);
+// The quotient, if the factor leaves nothing but rounding noise. The last test tells a double root
+// from a simple one taken twice; it is looser, as the iteration only wanders about a repeated root.
+std::optional<Polynomial> DivideExactly(const Polynomial& a, Quadratic factor) {
+    const auto [plus, minus] = RootsOf(factor);
+    if (!IsRoot(a, plus, kRoundingNoise) || !IsRoot(a, minus, kRoundingNoise)) return std::nullopt;
+    const Polynomial rest = Deflated(a, plus);
+    if (!IsRoot(rest, minus, kCoefficientRounding)) return std::nullopt;
+    Polynomial quotient = Deflated(rest, minus);
+    for (ComplexNumber& coefficient : quotient) coefficient.imag(0);
+    return Monic(quotient);
 }
 
 // The size of S at which the terms in S^low and S^high balance. Every root is near such a radius.

@@ -46,9 +46,9 @@ void OpenNetworkWindow(Desktop& desktop, Rect corners, std::string_view title,
     console.SetWindow(corners.left, corners.top, corners.right, corners.bottom);
     desktop.windows.push_back({below, std::string(title.substr(0, kLongestTitle)), frame_colour,
                                console.SaveWindowArea()});
-    DrawWindowFrame(console, desktop.windows.back(), Activity::kActive);
     console.SetAttribute(kNormalText);
     console.Clear();
+    DrawWindowFrame(console, desktop.windows.back(), Activity::kActive);
 }
 
 void CloseNetworkWindow(Desktop& desktop) {
