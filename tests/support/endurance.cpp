@@ -49,7 +49,7 @@ public:
     Unprivileged() {
         if (!was_root_) return;
         for (const auto& entry : fs::recursive_directory_iterator("..")) {
-            fs::permissions(entry, fs::perms::others_all, fs::perm_options::add);
+            fs::permissions(entry, fs::perms::all, fs::perm_options::add);
         }
         constexpr uid_t kNobody = 65534;
         was_root_ = seteuid(kNobody) == 0;
