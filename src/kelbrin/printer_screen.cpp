@@ -1,0 +1,50 @@
+#include "kelbrin/printer_screen.h"
+
+#include "kelbrin/dialog_screen.h"
+#include "kelbrin/listing_text.h"
+#include "platform/system/files.h"
+
+namespace ohmwork::kelbrin {
+
+void PrintPolynomialCommand(Pc& pc, Calculator& calculator) {
+    pc.console.Clear();
+    pc.console.WriteLine("  Print a polynomial ");
+    WriteIn(pc, colour::kWarning,
+            "     !! Check that printer is switched on and ready to print  !! \n");
+    WriteIn(pc, colour::kB, "    Program may crash or stall if printer is off or disconnected  \n");
+    pc.console.SetTextColour(colour::kWarning);
+    const bool sure = ReadYesNoKey(pc, "  Are you sure you wish to print the polynomial (Y/N)  ? ");
+    pc.console.SetTextColour(colour::kA);
+    if (!sure) return;
+
+    const ChosenRegister source = ChooseSourceRegister(pc, calculator);
+    pc.console.Write(
+        "     Printing . . . . . . \n"
+        "         Press PAUSE key to interrupt printing    \n"
+        "         Press CTRL-C to resume                   \n"
+        "         CTRL-C while printing will quit !!!!     \n");
+    PrintText(PolynomialPrintout({LocalTime(), calculator.command_count}, source.letter,
+                                 OrZero(source.polynomial)));
+    PressAnyKeyPause(pc);
+}
+
+void PrintRoots(Pc& pc, const Calculator& calculator, const std::vector<Root>& roots) {
+    pc.console.Clear();
+    WriteIn(pc, colour::kWarning, "\n!! Check that printer is switched on and ready to print !!\n");
+    // Only the black copy shows on a grey window.
+    for (const Colour shade : {colour::kB, kBlack}) {
+        WriteIn(pc, shade, "Program may crash or stall if printer is off or disconnected\n");
+    }
+    if (!ReadYesNoKey(pc, "  Are you sure you wish to print the roots (Y/N)  ? ")) return;
+
+    pc.console.Clear();
+    pc.console.Write(
+        "  Printing roots . . \n"
+        "    Press PAUSE key to interrupt printing    \n"
+        "    Press CTRL-C to resume                   \n"
+        "    CTRL-C while printing will quit !!!! \n");
+    PrintText(RootsPrintout({LocalTime(), calculator.command_count}, calculator.a, roots));
+    pc.console.WriteLine("    printing completed     ");
+}
+
+}  // namespace ohmwork::kelbrin

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "kelbrin/calculator.h"
+#include "kelbrin/roots.h"
+#include "platform/pc.h"
+
+namespace ohmwork::kelbrin {
+
+void PrintPolynomialCommand(Pc& pc, Calculator& calculator);
+
+// Asks in the roots window, and prints A with these roots.
+void PrintRoots(Pc& pc, const Calculator& calculator, const std::vector<Root>& roots);
+
+}  // namespace ohmwork::kelbrin

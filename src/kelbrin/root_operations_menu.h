@@ -1,0 +1,10 @@
+#pragma once
+
+#include "kelbrin/calculator.h"
+#include "platform/pc.h"
+
+namespace ohmwork::kelbrin {
+
+void RootOperationsCommand(Pc& pc, Calculator& calculator);
+
+}  // namespace ohmwork::kelbrin
