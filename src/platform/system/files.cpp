@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 
 #include "platform/screen/code_page.h"
 #include "platform/system/environment.h"
@@ -72,15 +73,25 @@ std::string WithCrLf(std::string_view text) {
         bytes += bytes.ends_with('\r') ? "\n" : "\r\n";
         text.remove_prefix(end + 1);
     }
-    return bytes += text;
+    bytes += text;
+    return bytes;
 }
 
-FileError WriteAndClose(int file, std::string_view bytes) {
+// Gives bytes, piece by piece, and nothing after the last.
+using ByteSource = std::function<std::string_view()>;
+
+ByteSource InOnePiece(std::string_view bytes) {
+    return [bytes]() mutable { return std::exchange(bytes, {}); };
+}
+
+FileError WriteAndClose(int file, const ByteSource& source) {
     if (file < 0) return LastError(ErrorCode::kDiskWrite);
+    std::string_view bytes = source();
     while (!bytes.empty()) {
         const ssize_t count = write(file, bytes.data(), bytes.size());
         if (count <= 0) break;
         bytes.remove_prefix(count);
+        if (bytes.empty()) bytes = source();
     }
     if (close(file) != 0 || !bytes.empty()) return ErrorCode::kDiskWrite;
     return std::nullopt;
@@ -106,6 +117,24 @@ FileError CheckTarget(const fs::path& target) {
     if (fs::exists(status) && !writable(target)) return LastError(ErrorCode::kDiskWrite);
     if (!fs::is_other(status) && !writable(directory / "")) return LastError(ErrorCode::kDiskWrite);
     return std::nullopt;
+}
+
+FileError Save(std::string_view name, const ByteSource& bytes) {
+    const fs::path target = SaveTarget(name);
+    if (const auto error = CheckTarget(target)) return error;
+    const fs::file_status earlier = Status(target);
+    if (fs::is_other(earlier))
+        return WriteAndClose(open(target.c_str(), O_WRONLY | O_CLOEXEC), bytes);
+
+    const fs::path draft = target.parent_path() / Concat(".ohmwork-", getpid(), ".tmp");
+    unlink(draft.c_str());
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWrite);
+    if (file >= 0 && fs::exists(earlier)) fchmod(file, static_cast<mode_t>(earlier.permissions()));
+    FileError error = WriteAndClose(file, bytes);
+    if (!error && rename(draft.c_str(), target.c_str()) != 0)
+        error = LastError(ErrorCode::kDiskWrite);
+    if (error) unlink(draft.c_str());
+    return error;
 }
 
 // As on the PC, a name without a dot has an empty extension: "*.*" matches it.
@@ -195,21 +224,12 @@ Result<std::string, ErrorCode> ReadTextFile(std::string_view name) {
 FileError CheckCanSave(std::string_view name) { return CheckTarget(SaveTarget(name)); }
 
 FileError SaveFile(std::string_view name, std::string_view bytes) {
-    const fs::path target = SaveTarget(name);
-    if (const auto error = CheckTarget(target)) return error;
-    const fs::file_status earlier = Status(target);
-    if (fs::is_other(earlier))
-        return WriteAndClose(open(target.c_str(), O_WRONLY | O_CLOEXEC), bytes);
+    return Save(name, InOnePiece(bytes));
+}
 
-    const fs::path draft = target.parent_path() / Concat(".ohmwork-", getpid(), ".tmp");
-    unlink(draft.c_str());
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWrite);
-    if (file >= 0 && fs::exists(earlier)) fchmod(file, static_cast<mode_t>(earlier.permissions()));
-    FileError error = WriteAndClose(file, bytes);
-    if (!error && rename(draft.c_str(), target.c_str()) != 0)
-        error = LastError(ErrorCode::kDiskWrite);
-    if (error) unlink(draft.c_str());
-    return error;
+FileError SaveTextInPieces(std::string_view name, const std::function<std::string()>& next_piece) {
+    std::string piece;
+    return Save(name, [&]() -> std::string_view { return piece = WithCrLf(next_piece()); });
 }
 
 FileError SaveTextFile(std::string_view name, std::string_view text) {
@@ -249,7 +269,7 @@ void Print(std::string_view bytes) {
     const std::string named = EnvironmentVariable("LPT1");
     const std::string path = NativePath(named.empty() ? "LPT1.PRN" : named);
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kReadWrite);
-    if (WriteAndClose(file, bytes)) throw RunError{ErrorCode::kPrinterFault};
+    if (WriteAndClose(file, InOnePiece(bytes))) throw RunError{ErrorCode::kPrinterFault};
 }
 
 void PrintText(std::string_view text) { Print(WithCrLf(text)); }

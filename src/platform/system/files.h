@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ Result<std::string, ErrorCode> ReadTextFile(std::string_view name);
 
 // The same for text, with every '\n' written as CR LF.
 [[nodiscard]] FileError SaveTextFile(std::string_view name, std::string_view text);
+
+// The same for a text too long to be worth holding: `next_piece` is called until it gives nothing.
+[[nodiscard]] FileError SaveTextInPieces(std::string_view name,
+                                         const std::function<std::string()>& next_piece);
 
 // Adds to a text file, or creates it: all of the text or none.
 [[nodiscard]] FileError AppendTextFile(std::string_view name, std::string_view text);
