@@ -5,8 +5,6 @@
 namespace ohmwork::picture {
 namespace {
 
-// Every status text has this width, so that it wipes the one before it.
-constexpr int kStatusWidth = 75;
 constexpr int kLongestFileName = 40;
 
 constexpr bool IsFileNameKey(Key key) {

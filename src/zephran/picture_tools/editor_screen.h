@@ -18,6 +18,9 @@ namespace ohmwork::picture {
 // All that lies above text rows 24 and 25.
 inline constexpr Rect kDrawingArea{0, 0, 639, 183};
 
+// Every status text has this width, so that it wipes the one before it.
+inline constexpr int kStatusWidth = 75;
+
 inline constexpr std::string_view kLoseQuestion =
     "Are you sure you want to lose this circuit (y/n)?";
 inline constexpr std::string_view kOverwriteQuestion =
