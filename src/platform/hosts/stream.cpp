@@ -1,6 +1,7 @@
 // The host for pipes and scripts: keys from the standard input, a transcript on the standard
 // output.
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,7 +19,6 @@ public:
     // Only an unlimited wait gets a key, so that a run is the same every time.
     std::optional<Event> NextEvent(const Screen& /*screen*/, Deadline deadline) override {
         if (deadline != kNever) return TakeSignal();
-        std::fflush(stdout);
         const Event event = script_.Next();
         return std::exchange(signal_, {}).value_or(event);
     }
@@ -26,6 +26,7 @@ public:
     void Sound(int /*hertz*/, Milliseconds /*length*/) override {}
 
     ChildResult RunChild(const Command& command, const Screen& /*screen*/) override {
+        ready_ = 0;
         return SpawnAndWait(command);
     }
 
@@ -42,7 +43,12 @@ private:
     // One byte at a time, so that a started program finds the keys that follow.
     std::optional<char> ReadByte() {
         while (!signal_ && !(signal_ = TakeSignal())) {
-            if (!SleepUntilInput(kNever)) continue;
+            if (ready_ <= 0) {
+                std::fflush(stdout);
+                if (!SleepUntilInput(kNever)) continue;
+                ioctl(STDIN_FILENO, FIONREAD, &ready_);
+            }
+            --ready_;
             char byte = 0;
             const ssize_t count = read(STDIN_FILENO, &byte, 1);
             if (count == 1) return byte;
@@ -53,6 +59,7 @@ private:
 
     KeyScript script_{[this] { return ReadByte(); }};
     std::optional<Event> signal_;
+    int ready_ = 0;  // bytes that are known to be there
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "platform/screen/surface.h"
 
+#include <bit>
 #include <climits>
+#include <cstring>
 
 #include "platform/screen/code_page.h"
 #include "platform/text.h"
@@ -11,24 +13,37 @@ namespace {
 constexpr std::uint64_t kNoShape = 0;
 constexpr int kWidestGapInRun = 3;
 
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+// For up to eight pixels at once, a byte each: 1 where the pixel has the colour. Pixels are below
+// 16, so adding 15 to their difference from it carries into bit 4 exactly where there is one.
+std::uint64_t InkOf(std::span<const std::uint8_t> pixels, Colour colour) {
+    std::uint64_t bytes = kEachByte * (colour ^ 1);
+    if (pixels.size() >= sizeof bytes) {
+        std::memcpy(&bytes, pixels.data(), sizeof bytes);
+    } else {
+        std::memcpy(&bytes, pixels.data(), pixels.size());
+    }
+    return ~(((bytes ^ kEachByte * colour) + kEachByte * 15) >> 4) & kEachByte;
+}
+
 }  // namespace
 
 std::uint64_t Surface::InkDigest(const DrawnCharacter& character) const {
     const Rect box = Intersection(character.box, pixels.Bounds());
     if (box.Empty()) return kNoShape;
+    const int width = box.Width();
     std::uint64_t digest = 0;
     int inked = 0;
     for (int y = box.top; y <= box.bottom; ++y) {
-        std::uint64_t row = 0;
-        for (const Colour pixel : pixels.Row(y).subspan(box.left, box.Width())) {
-            const int ink = pixel == character.colour ? 1 : 0;
-            row = row * 2 + ink;
-            inked += ink;
+        const auto row = pixels.Row(y).subspan(box.left, width);
+        for (int x = 0; x < width; x += 8) {
+            const std::uint64_t ink = InkOf(row.subspan(x), character.colour);
+            digest = std::rotl(digest * 0x9E3779B97F4A7C15, 29) + ink;
+            inked += static_cast<int>(ink * kEachByte >> 56);  // the sum of its bytes
         }
-        digest = digest * 0x9E3779B97F4A7C15 + row;
     }
-    const bool lost_in_its_colour =
-        inked == box.Width() * box.Height() && character.code != U'█'_cp;
+    const bool lost_in_its_colour = inked == width * box.Height() && character.code != U'█'_cp;
     return lost_in_its_colour ? kNoShape : digest;
 }
 
