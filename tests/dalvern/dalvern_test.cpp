@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "dalvern/main_menu.h"
+#include "dalvern/stem_plot.h"
+#include "support/endurance.h"
+#include "support/harness.h"
+
+namespace ohmwork::dalvern {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+// From the main menu and back to it.
+const std::string kTypeSignal = "gk2\n1 -0.5\nc";
+const std::string kTypeEquation = "ek 1 0 0.5 2 4\n  ";  // when there is a signal
+
+const std::string kSignalFile = "SIGNAL\r\n2\r\n 1.0000000000E+00\r\n-5.0000000000E-01\r\n";
+const std::string kEquationFile = "CONSTC\r\n1\r\n 5.0000000000E-01\r\n0\r\n 2.0000000000E+00\r\n";
+
+test::Outcome PlayFromMenu(const std::string& keys) { return test::Play(DalvernMain, ' ' + keys); }
+
+// "0 1 2 ...", in lines that are short enough to type.
+std::string Ramp(int count) {
+    std::string keys;
+    for (int i = 0; i < count; ++i) keys += Concat(i, i % 10 == 9 || i == count - 1 ? '\n' : ' ');
+    return keys;
+}
+
+TEST(Walkthrough, DrivesTheResonatorAtItsOwnFrequency) {
+    const test::Workspace workspace("dalvern");
+    const auto outcome = test::PlayWalkthrough("dalvern", "resonator");
+    EXPECT_EQ(outcome.exit_code, 0);
+    EXPECT_THAT(outcome.transcript, HasSubstr("X(3) =  1.0000000000E+00"));
+    // The gain at resonance is 20.5, and 1 - 0.95^48 of it is reached.
+    EXPECT_THAT(test::Contents("screen-003.txt"), ContainsRegex("SYSTEM RESPONSE.* 19\n.* -19\n"));
+    EXPECT_THAT(test::Contents("sine.sig"), testing::StartsWith("SIGNAL\r\n48\r\n"));
+}
+
+TEST(Menus, LeadWhereTheySay) {
+    struct Case {
+        std::string keys, screen;
+        int refusals = 0;
+    };
+    for (const auto& [keys, screen, refusals] : {
+             Case{"x<Up>H?g", "THE EXACT NAME OF THE FILE", 3},
+             Case{"hw q", "(W)  WRITE TO FILE"},
+             Case{"exk", "PRESS ENTER TO CONTINUE", 1},
+             Case{"exx", "(W)  WRITE TO FILE", 1},
+             Case{"ek 0 0 1 4\n ", "WITHOUT AN INPUT"},
+             Case{"ek 0 0 1 4\n  k1\n1\nc", "Y(n)"},
+             Case{"ek 0 0 1 4\n  e", "(W)  WRITE TO FILE"},
+             Case{"ek 0 0 1 4\n  cq", "(W)  WRITE TO FILE"},
+             Case{kTypeSignal + "ek 0 0 1 4\n ", "Y(n)"},
+             Case{"gce1 1 2\np", "X(n)"},
+             Case{"wvxg m ", "CREATE A FILE OF:", 1},
+             Case{"ws1 5\nn", "(W)  WRITE TO FILE"},
+         }) {
+        const auto outcome = PlayFromMenu(keys);
+        EXPECT_THAT(outcome.Text(), HasSubstr(screen)) << keys;
+        EXPECT_EQ(std::ranges::count(outcome.tones, 200), refusals) << keys;
+    }
+    EXPECT_EQ(PlayFromMenu("he ").Text(), PlayFromMenu("h").Text());
+}
+
+TEST(Questions, AreAskedAgainWithTheRule) {
+    struct Case {
+        std::string before, wrong, rule, right;
+    };
+    for (const auto& [before, wrong, rule, right] : {
+             Case{"ek ", "11 3", "N MUST BE A WHOLE NUMBER FROM 0 TO 10.", "10"},
+             Case{"ek 0\n", "-1", "L MUST BE A WHOLE NUMBER FROM 0 TO 100.", "100"},
+             Case{"ek 1\n0\n", "O.5", "ENTER A NUMBER", "0.5"},
+             Case{"ek 0 0 1\n", "101", "R MUST BE A WHOLE NUMBER FROM 0 TO 100.", "100"},
+             Case{kTypeSignal + "ek 0 0 1\n", "99", "FROM 0 TO 98 (S + R IS AT MOST 100)", "98"},
+             Case{kTypeSignal + kTypeEquation + "gk", "97", "FROM 0 TO 96", "96"},
+             Case{"ek 1 0 1e10 1\n", "4", "ENTER FEWER ITERATIONS", "3"},
+             Case{"gcs", "1e39", "BETWEEN -1.7E38 AND 1.7E38", "1"},
+             Case{"gcs1\n1\n", "0", "ABOVE 0", "8"},
+             Case{"ws", "101", "FROM 0 TO 100.", "100"},
+         }) {
+        EXPECT_THAT(PlayFromMenu(before + wrong + '\n').Row(25), HasSubstr(rule));
+        EXPECT_EQ(PlayFromMenu(Concat(before, wrong, '\n', right, '\n')).Text(),
+                  PlayFromMenu(before + right + '\n').Text());
+    }
+}
+
+TEST(Failures, AreReportedAndLeaveTheData) {
+    const test::Workspace workspace;
+    test::PutFile("signal", "SIGNAL\n97\n7\n");
+    test::PutFile("equation", "CONSTC\n1\n7\n0\nseven\n");
+    for (const auto& [keys, message] : {
+             std::pair{"gce1 50 3\n ", "GROWS BEYOND"},
+             {"gcl1 -0.5 3\n ", "X MUST STAY ABOVE 0"},
+             {"efsignal\n ", "FIRST LINE MUST BE CONSTC"},
+             {"efequation\n ", "b(0) IS NOT A NUMBER"},
+             {"gfequation\n ", "FIRST LINE MUST BE SIGNAL"},
+             {"gfsignal\n ", "FROM 0 TO 96"},
+             {"gfmissing\n\n", "NOT FOUND"},
+         }) {
+        const auto outcome =
+            PlayFromMenu(Concat(kTypeSignal, kTypeEquation, keys, "woe\n wc\nx\n q"));
+        EXPECT_EQ(outcome.exit_code, 0) << keys;
+        EXPECT_THAT(outcome.transcript, HasSubstr(message));
+        EXPECT_EQ(test::Contents("e"), kEquationFile);
+        EXPECT_EQ(test::Contents("x"), kSignalFile);
+    }
+    EXPECT_THAT(PlayFromMenu("gfequation\n ek 0 0 1 4\n ").Text(), HasSubstr("WITHOUT AN INPUT"));
+    EXPECT_THAT(PlayFromMenu("gk1\n1e30\ncek 0 0 1e30 1\n ").Text(), HasSubstr("CANNOT BE SHOWN"));
+}
+
+TEST(Files, AreTypedAndReadBack) {
+    const test::Workspace workspace;
+    EXPECT_THAT(PlayFromMenu("ws2 1 -0.5\nyx\n wl1 0 0.5 2\nYe\n wm").Text(),
+                HasSubstr("b(0) =  0.0E+00"));
+    EXPECT_EQ(test::Contents("x"), kSignalFile);
+    EXPECT_EQ(test::Contents("e"), kEquationFile);
+
+    // Neither the end of the line left by a number nor a wrong name spoils a load.
+    const auto outcome = PlayFromMenu("gk1\n9\ncgfx\n efmissing\ne\n4\n  wm vn");
+    for (const char* text : {"SYSTEM RESPONSE", "a(1) =  5.0E-01", "X(1) = -5.0000000000E-01"}) {
+        EXPECT_THAT(outcome.transcript, HasSubstr(text));
+    }
+}
+
+TEST(Files, ThatCannotBeSavedLoseNothing) {
+    const test::Workspace workspace;
+    for (const auto& [keys, contents] : {
+             std::pair{kTypeSignal + "wc", kSignalFile},
+             {kTypeSignal + kTypeEquation + "wo", kEquationFile},
+             {"ws2 1 -0.5\ny", kSignalFile},
+             {"wl1 0 0.5 2\ny", kEquationFile},
+         }) {
+        test::PutFile("data", "earlier");
+        const auto outcome = test::PlayOnFullDisk(DalvernMain, ' ' + keys + "data\n");
+        EXPECT_THAT(outcome.Row(25), HasSubstr("COULD NOT BE WRITTEN"));
+        EXPECT_THAT(outcome.transcript, Not(HasSubstr("SAVED")));
+        EXPECT_EQ(test::Contents("data"), "earlier");
+        EXPECT_THAT(PlayFromMenu(keys + "nowhere/data\ndata\n").Text(),
+                    HasSubstr("SAVED IN data!"));
+        EXPECT_EQ(test::Contents("data"), contents);
+    }
+}
+
+TEST(Listings, ShowEveryValueAtTheLimits) {
+    const auto outcome =
+        PlayFromMenu("gk100\n" + Ramp(100) + "cek 0 100\n" + Ramp(101) + "0\n  wvn   m   eq");
+    EXPECT_EQ(outcome.exit_code, 0);
+    for (int i = 10; i < 100; ++i) {
+        EXPECT_THAT(outcome.transcript,
+                    HasSubstr(Concat("X(", i, ") =  ", i / 10, '.', i % 10, "000000000E+01")));
+        EXPECT_THAT(outcome.transcript,
+                    HasSubstr(Concat("b(", i, ") =  ", i / 10, '.', i % 10, "E+01")));
+    }
+}
+
+TEST(Plots, ScaleTheStemsAndKeepTheMarksReadable) {
+    struct Case {
+        LtiSequence values;
+        int x, tip;  // of the second stem; the zero line is at 239
+        std::string marks;
+    };
+    for (const auto& [values, x, tip, marks] : {
+             Case{{0.5, -2}, 243, 239 + 2 * 59, " 1\n.* -2\n"},
+             Case{{0, 178}, 243, 61, " 178\n.* 0\n"},
+             Case{{1000, 500}, 243, 149, " 1000\n.* 0\n"},
+             Case{{1e38, -5e37}, 243, 328, " 1.0000000000E\\+38\n.* -5.0000000000E\\+37\n"},
+             Case{LtiSequence(90, 0.999), 65, 60, "h\\(n\\)\n.* 1\n.* n\n.* 0\n"},
+         }) {
+        const auto outcome = test::Play(
+            [&plotted = values](Pc& pc) {
+                StemPlot(pc, plotted, "TITLE", "h(n)");
+                return 0;
+            },
+            "");
+        const int outward = tip < 239 ? -1 : 1;
+        EXPECT_NE(outcome.Pixel(x, tip + 2 * outward), 0) << marks;
+        EXPECT_EQ(outcome.Pixel(x + 1, tip - 4 * outward), 0) << marks;
+        EXPECT_NE(outcome.Pixel(x - 2, tip), 0) << marks;
+        EXPECT_THAT(outcome.Text(), ContainsRegex(marks));
+    }
+}
+
+TEST(Plots, EndTheProgramWithoutTheirDrivers) {
+    const test::Variable directory("GRAPHICS_DRIVER_DIRECTORY", "/no/such/directory");
+    const auto outcome = PlayFromMenu("ek");
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_THAT(outcome.Text(), HasSubstr("driver directory"));
+}
+
+const test::Subject kDalvern{"dalvern", DalvernMain};
+
+TEST(Endurance, RandomKeys) {
+    test::PlayRandomKeys(kDalvern, {kTypeSignal, kTypeEquation, "gcs", "gce", "gcl", "gf", "ef",
+                                    "wvg", "wvn", "wm", "ws", "wl", "wc", "wo", Ramp(40)});
+}
+
+TEST(Endurance, DamagedCoefficientFile) {
+    test::FeedDamagedFiles(kDalvern, "resonator.lti",
+                           " efresonator.lti\n50\n2\n  fpulse.sig\n  wm");
+}
+
+TEST(Endurance, DamagedSignalFile) {
+    test::FeedDamagedFiles(kDalvern, "pulse.sig", " gfpulse.sig\n efresonator.lti\n50\n  wvn");
+}
+
+}  // namespace
+}  // namespace ohmwork::dalvern
