@@ -20,6 +20,7 @@ struct FigureDataFile {
 
 struct FigureFault {
     std::string message;
+    int lines = 0;          // read until the fault came to light
     bool is_fatal = false;  // the figure exceeds the capacity
 };
 

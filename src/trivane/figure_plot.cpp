@@ -21,28 +21,15 @@ constexpr std::array<ShadePattern, kShadeCount> kShadePatternTable{{
     {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, 0x0000},
 }};
 
-using Corners = std::array<Point, 4>;
-
-// Nothing when a corner is at or behind the eye.
-std::optional<Corners> CornersOnScreen(const PolygonRecord& polygon,
-                                       const std::vector<std::optional<Point>>& pixels) {
-    Corners corners;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        if (!pixels[polygon[i]]) return std::nullopt;
-        corners[i] = *pixels[polygon[i]];
-    }
-    return corners;
-}
-
 }  // namespace
 
 void DrawFigure(GrapherScreen& screen, const Figure& figure, bool light) {
     GraphicsKernel& graphics = screen.graphics;
     ShowGrapherMessage(screen, "Calculating screen perspective ...");
     const View view{{graphics.MaxX() / 2, graphics.MaxY() / 2}, graphics.AspectRatio()};
-    const auto pixels = ProjectPoints(figure, view);
+    const ScreenPositions positions = ProjectPoints(figure, view);
     ShowGrapherMessage(screen, "Depth-sorting polygons ...");
-    const std::vector<int> order = DepthSortPolygons(figure);
+    const PolygonOrderList order = DepthSortPolygons(figure);
     if (light) ShowGrapherMessage(screen, "Calculating polygon lighting ...");
 
     graphics.Clear();
@@ -50,14 +37,12 @@ void DrawFigure(GrapherScreen& screen, const Figure& figure, bool light) {
     graphics.pen = {graphics.MaxColour()};
     for (const int number : order) {
         const PolygonRecord& polygon = figure.polygons[number];
-        const auto corners = CornersOnScreen(polygon, pixels);
-        if (!corners) continue;
         if (light) {
             const ShadePattern& shade = kShadePatternTable[PolygonShade(figure, polygon)];
             graphics.brush = {graphics.MaxColour(), shade.fill};
             graphics.pen = {kBlack, shade.line};
         }
-        graphics.FillPolygon(*corners);
+        graphics.FillPolygon(OutlineOf(polygon, positions));
     }
     graphics.pen = {graphics.MaxColour()};
 }

@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "trivane/figure_file.h"
 #include "trivane/figure_plot.h"
+#include "trivane/help_screen.h"
 #include "trivane/transform_file.h"
 
 namespace ohmwork::trivane {
@@ -72,63 +73,14 @@ struct Grapher {
     bool menu_blanking = false;
 };
 
-void ShowPage(GrapherScreen& screen,
-              std::initializer_list<std::pair<TextCell, std::string_view>> lines) {
-    screen.graphics.Clear();
-    for (const auto& [cell, text] : lines) GraphPrintfAt(screen, cell, text);
-}
-
-void ShowGrapherTitle(GrapherScreen& screen) {
-    const auto* monitor =
-        std::ranges::find(kMonitorTypeTable, screen.graphics.DriverInUse(),
-                          [](const MonitorType& type) { return type.adapter.driver; });
-    ShowPage(
-        screen,
-        {
-            {{2, 23}, "-----------"},
-            {{3, 23}, "| TRIVANE |"},
-            {{4, 23}, "-----------"},
-            {{6, 15}, "3-Dimensional Graphing program"},
-            {{15, 1},
-             Concat("Configuration: Maximum polygons = ", kCapacity, ", points = ", kCapacity)},
-            {{16, 1}, Concat("               Display monitor type = ", monitor->name)},
-            {{19, 1}, "Press any key to begin ..."},
-        });
-    ReadGrapherKey(screen);
-}
-
-void ShowGrapherHelp(GrapherScreen& screen) {
-    ShowPage(screen,
-             {
-                 {{0}, "---- HELP SCREEN ----"},
-                 {{1}, "Summary of Commands:"},
-                 {{3}, "Auto      - Save/Restore rotate/scale/translate commands."},
-                 {{4}, "Blank     - Turn on/off menu blanking.  This blanks the menu"},
-                 {{5, 12}, "after displaying the image, until you press a key."},
-                 {{6}, "Draw      - Draw a new picture of the image, reflecting any"},
-                 {{7, 12}, "rotation, scaling, or translation that has been done."},
-                 {{8}, "File      - Read in a new function input file."},
-                 {{9}, "Help      - Print this help message."},
-                 {{10}, "Light     - Turn on/off light shading on the object."},
-                 {{11}, "Quit      - Exit TRIVANE."},
-                 {{12}, "Rotate    - Rotate object some number of degrees about an"},
-                 {{13, 12}, "axis that you specify (X-out of screen, Y-horizontal on screen"},
-                 {{14, 12}, "Z-vertical on screen)."},
-                 {{15}, "Scale     - Scale object by factor in direction of one (or all)"},
-                 {{16, 12}, "axes.  Factor < 1 shrinks object, factor > 1 enlarges it."},
-                 {{17}, "Translate - Move object along any axis by a specified value."},
-                 {{19}, "Press any key to return ..."},
-             });
-    ReadGrapherKey(screen);
-    screen.graphics.Clear();
-}
-
 std::string Announcement(const CommandRecord& command) {
     const std::string by = Concat(" by ", FormatFixed(command.value, 0, 6));
-    if (command.letter == kRotate)
+    if (command.letter == kRotate) {
         return Concat("Rotating around ", command.axis, "-axis", by, " degrees");
-    if (command.letter == kTranslate)
+    }
+    if (command.letter == kTranslate) {
         return Concat("Translating along ", command.axis, "-axis", by);
+    }
     if (command.axis == kAllAxes) return "Scaling in all dimensions" + by;
     return Concat("Scaling in ", command.axis, " dimension", by);
 }
@@ -150,12 +102,14 @@ std::optional<Figure> LoadFigure(GrapherScreen& screen, const std::string& name)
         return std::nullopt;
     }
     auto file = ReadFigureFile(*text);
+    // The count goes up in tens until the whole file has been read.
+    const int count = file ? file->lines : file.error().lines / 10 * 10;
+    if (file || count > 0) GraphPrintfAt(screen, {10, 23}, FormatInteger(count, 4));
     if (!file) {
         if (file.error().is_fatal) GrapherFatal(screen, file.error().message);
         Acknowledge(screen, file.error().message);
         return std::nullopt;
     }
-    GraphPrintfAt(screen, {10, 23}, FormatInteger(file->lines, 4));
     GraphPrintfAt(screen, {18}, "Press any key to continue ...");
     ReadGrapherKey(screen);
     return std::move(file->figure);
@@ -172,6 +126,10 @@ void AskFigureFile(Grapher& grapher) {
     if (grapher.figure && Apply(screen, *grapher.figure, kFirstScaling)) grapher.recording.clear();
 }
 
+void RecordTransform(Grapher& grapher, const CommandRecord& command) {
+    if (std::ssize(grapher.recording) < kMostRecords) grapher.recording.push_back(command);
+}
+
 void AskTransform(Grapher& grapher, const TransformDialog& dialog) {
     GrapherScreen& screen = grapher.screen;
     ShowGrapherMessage(screen, dialog.axis_question);
@@ -184,9 +142,7 @@ void AskTransform(Grapher& grapher, const TransformDialog& dialog) {
     float& value = grapher.last_values[dialog.letter];
     value = ParseSingle(*text).value_or(value);
     const CommandRecord command{dialog.letter, value, static_cast<char>(axis)};
-    if (Apply(screen, *grapher.figure, command) && std::ssize(grapher.recording) < kMostRecords) {
-        grapher.recording.push_back(command);
-    }
+    if (Apply(screen, *grapher.figure, command)) RecordTransform(grapher, command);
 }
 
 // This and the next give the message for the user, if there is one.
@@ -286,6 +242,11 @@ void RunGrapherCommands(Grapher& grapher) {
     }
 }
 
+std::string_view MonitorName(Driver driver) {
+    const auto driver_of = [](const MonitorType& type) { return type.adapter.driver; };
+    return std::ranges::find(kMonitorTypeTable, driver, driver_of)->name;
+}
+
 std::optional<Adapter> ChosenAdapter(const std::vector<std::string>& arguments) {
     if (arguments.empty()) return Adapter{};
     for (const auto& [name, adapter] : kMonitorTypeTable) {
@@ -308,7 +269,7 @@ int TrivaneMain(Pc& pc) {
         return 1;
     }
     Grapher grapher{{pc, *graphics}};
-    ShowGrapherTitle(grapher.screen);
+    ShowGrapherTitle(grapher.screen, MonitorName(graphics->DriverInUse()));
     RunGrapherCommands(grapher);
     pc.console.EnterTextMode();
     return 0;

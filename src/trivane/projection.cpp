@@ -20,8 +20,8 @@ PointRecord Cross(PointRecord a, PointRecord b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-// Similar triangles, in whole pixels. They are held in doubles so that no size can wrap around.
-std::optional<Point> Project(PointRecord point, const View& view) {
+// By similar triangles.
+std::optional<ScreenPosition> Project(PointRecord point, const View& view) {
     const int pixels_per_unit = view.centre.y + view.centre.y / 10;
     const double scale = pixels_per_unit;
     const double eye = kEyeDistance * scale;
@@ -30,24 +30,60 @@ std::optional<Point> Project(PointRecord point, const View& view) {
     const double across_scale = std::trunc(scale / view.aspect_ratio);
     const double across = std::trunc(eye * std::trunc(across_scale * point.y) / distance);
     const double up = std::trunc(eye * std::trunc(scale * point.z) / distance);
-    // A point too far out for a coordinate is drawn in along its direction from the centre.
-    const double excess =
-        std::max({1.0, std::abs(across) / kFarOffScreen, std::abs(up) / kFarOffScreen});
-    return view.centre + Point{NearestPixel(across / excess), -NearestPixel(up / excess)};
+    return ScreenPosition{view.centre.x + across, view.centre.y - up};
+}
+
+// Cuts off the part of an outline where sign * coordinate exceeds kFarOffScreen.
+void Clip(std::vector<ScreenPosition>& outline, double ScreenPosition::*coordinate, int sign) {
+    const auto excess = [=](ScreenPosition p) { return sign * p.*coordinate - kFarOffScreen; };
+    const auto is_inside = [=](ScreenPosition p) { return excess(p) <= 0; };
+    const auto crossing = [=](ScreenPosition in, ScreenPosition out) {
+        const double share = excess(in) / (excess(in) - excess(out));
+        ScreenPosition p{std::lerp(in.x, out.x, share), std::lerp(in.y, out.y, share)};
+        p.*coordinate = sign * kFarOffScreen;  // exactly, however far away the ends are
+        return p;
+    };
+    if (std::ranges::all_of(outline, is_inside)) return;
+    std::vector<ScreenPosition> kept;
+    ScreenPosition a = outline.back();
+    for (const ScreenPosition b : outline) {
+        if (is_inside(a) != is_inside(b))
+            kept.push_back(is_inside(a) ? crossing(a, b) : crossing(b, a));
+        if (is_inside(b)) kept.push_back(b);
+        a = b;
+    }
+    outline = std::move(kept);
 }
 
 }  // namespace
 
-std::vector<std::optional<Point>> ProjectPoints(const Figure& figure, const View& view) {
-    std::vector<std::optional<Point>> pixels;
-    pixels.reserve(figure.points.size());
-    for (const PointRecord& point : figure.points) pixels.push_back(Project(point, view));
-    return pixels;
+ScreenPositions ProjectPoints(const Figure& figure, const View& view) {
+    ScreenPositions positions;
+    positions.reserve(figure.points.size());
+    for (const PointRecord& point : figure.points) positions.push_back(Project(point, view));
+    return positions;
 }
 
-std::vector<int> DepthSortPolygons(const Figure& figure) {
+std::vector<Point> OutlineOf(const PolygonRecord& polygon, const ScreenPositions& positions) {
+    std::vector<ScreenPosition> outline;
+    outline.reserve(polygon.size());
+    for (const int corner : polygon) {
+        if (!positions[corner]) return {};
+        outline.push_back(*positions[corner]);
+    }
+    for (const int sign : {1, -1}) {
+        Clip(outline, &ScreenPosition::x, sign);
+        Clip(outline, &ScreenPosition::y, sign);
+    }
+    std::vector<Point> corners;
+    corners.reserve(outline.size());
+    for (const auto& [x, y] : outline) corners.push_back({NearestPixel(x), NearestPixel(y)});
+    return corners;
+}
+
+PolygonOrderList DepthSortPolygons(const Figure& figure) {
     std::vector<double> keys;
-    std::vector<int> order;
+    PolygonOrderList order;
     for (const auto& [a, b, c, d] : figure.polygons) {
         const auto& p = figure.points;
         order.push_back(static_cast<int>(keys.size()));
@@ -64,8 +100,9 @@ int PolygonShade(const Figure& figure, const PolygonRecord& polygon) {
     const float angle =
         std::acos(std::abs(Dot({n.x / length, n.y / length, n.z / length}, kLightVector)));
     int shade = 0;
-    for (float limit = kShadeStep; shade < kShadeCount - 1 && angle >= limit; ++shade)
+    for (float limit = kShadeStep; shade < kShadeCount - 1 && angle >= limit; ++shade) {
         limit += kShadeStep;
+    }
     return shade;
 }
 

@@ -14,12 +14,24 @@ struct View {
     double aspect_ratio;  // a pixel's width over its height
 };
 
-// The pixel of each point; none for a point at or behind the eye.
-std::vector<std::optional<Point>> ProjectPoints(const Figure& figure, const View& view);
+// In whole pixels, held in doubles so that no size can wrap around.
+struct ScreenPosition {
+    double x;
+    double y;
+};
+
+// None for a point at or behind the eye.
+using ScreenPositions = std::vector<std::optional<ScreenPosition>>;
+ScreenPositions ProjectPoints(const Figure& figure, const View& view);
+
+// The corners to draw at. What lies too far off the screen for a coordinate is cut away, and
+// nothing is left of a polygon with a corner at or behind the eye.
+std::vector<Point> OutlineOf(const PolygonRecord& polygon, const ScreenPositions& positions);
 
 // The polygon numbers from far to near, which is the order in which a painter hides what is behind.
 // Polygons at the same depth stay in file order.
-std::vector<int> DepthSortPolygons(const Figure& figure);
+using PolygonOrderList = std::vector<int>;
+PolygonOrderList DepthSortPolygons(const Figure& figure);
 
 inline constexpr int kShadeCount = 8;
 

@@ -36,6 +36,12 @@ void ShowGrapherMessage(GrapherScreen& screen, std::string_view text) {
     GraphPrintfAt(screen, {0}, text);
 }
 
+void ShowPage(GrapherScreen& screen,
+              std::initializer_list<std::pair<TextCell, std::string_view>> lines) {
+    screen.graphics.Clear();
+    for (const auto& [cell, text] : lines) GraphPrintfAt(screen, cell, text);
+}
+
 void GrapherFatal(GrapherScreen& screen, std::string_view text) {
     ShowGrapherMessage(screen, text);
     throw ProgramEnd{kFatalExitCode};

@@ -1,9 +1,11 @@
 // Text and input on the graphics screen, on a grid of cells counted from 0. Row 0 is for messages.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/graphics/graphics_kernel.h"
 
@@ -23,6 +25,10 @@ struct TextCell {
 
 void GraphPrintfAt(GrapherScreen& screen, TextCell cell, std::string_view text);
 void ShowGrapherMessage(GrapherScreen& screen, std::string_view text);
+
+// On a cleared screen.
+void ShowPage(GrapherScreen& screen,
+              std::initializer_list<std::pair<TextCell, std::string_view>> lines);
 
 // Shows the message and ends the program.
 [[noreturn]] void GrapherFatal(GrapherScreen& screen, std::string_view text);

@@ -39,17 +39,13 @@ TEST(Transforms, MoveAPointAsComputedByHand) {
 
 // On VGA a unit is 262 pixels at the screen's depth, and twice that halfway to the eye.
 TEST(Projection, FollowsSimilarTrianglesAtAnySize) {
-    const Figure figure{{{0, 1, 0.5},
-                         {5, -1, -1},
-                         {-10, 1, 0},
-                         {0, 4000, 0},
-                         {0, 1e30F, 5e29F},
-                         {10, 0, 0},
-                         {11, 0, 0}}};
-    EXPECT_THAT(ProjectPoints(figure, kVga),
-                ElementsAre(Point{581, 108}, Point{-205, 763}, Point{450, 239}, Point{1048319, 239},
-                            Point{100000319, -49999761}, std::nullopt, std::nullopt));
-    EXPECT_EQ(ProjectPoints(figure, {{319, 99}, 5.0 / 12})[0], (Point{319 + 259, 99 - 54}));
+    const auto at = [](double x, double y) { return testing::Optional(testing::FieldsAre(x, y)); };
+    const auto nowhere = testing::Eq(std::nullopt);
+    const Figure figure{
+        {{0, 1, 0.5}, {5, -1, -1}, {-10, 1, 0}, {0, 4e7, 0}, {10, 0, 0}, {11, 0, 0}}};
+    EXPECT_THAT(ProjectPoints(figure, kVga), ElementsAre(at(581, 108), at(-205, 763), at(450, 239),
+                                                         at(10480000319, 239), nowhere, nowhere));
+    EXPECT_THAT(ProjectPoints(figure, {{319, 99}, 5.0 / 12})[0], at(319 + 259, 99 - 54));
 }
 
 TEST(Projection, SortsFromFarToNearAndKeepsEqualDepthsInFileOrder) {
@@ -96,6 +92,9 @@ TEST(FigureFile, IsRefusedWithTheLineAtFault) {
         EXPECT_EQ(outcome.exit_code, fatal ? 255 : 0);
         EXPECT_EQ(outcome.transcript.find("Function not initialized") == std::string::npos, fatal);
     }
+    test::PutFile("f", Repeated('\n', 24) + "p 0\n\n\n\n\n\n\n");
+    EXPECT_THAT(test::Play(TrivaneMain, " f\n").Text(),
+                testing::ContainsRegex("Line 25 .* read = +20"));
 }
 
 // Seen head-on, the front face is 94 pixels from the centre each way and the back face 87.
@@ -108,6 +107,15 @@ TEST(Drawing, HidesTheFacesBehind) {
     }
     EXPECT_THAT(edges, ElementsAre(319 - 94, 319 + 94));
     EXPECT_EQ(PictureAfter(kCube + "tx11\nd"), PictureAfter(kCube));
+}
+
+TEST(Drawing, AFigureFarWiderThanTheScreenKeepsItsShape) {
+    const test::Workspace workspace("trivane");
+    for (const std::string stretch : {"sy", "sz"}) {
+        const Pixels wide = PictureAfter(Concat(kCube, stretch, "100\nl d"));
+        EXPECT_NE(wide, PictureAfter(kCube));
+        EXPECT_EQ(PictureAfter(Concat(kCube, stretch, "999999999\nl d")), wide);
+    }
 }
 
 TEST(Recording, SavedAndReplayedGivesTheSamePicture) {
@@ -159,6 +167,13 @@ TEST(Menu, BlankingKeepsThePictureClearUntilAKey) {
     EXPECT_EQ(test::Play(TrivaneMain, kCube + "r~").Row(1), "Tilde stop");
 }
 
+TEST(Menu, WithoutAFigureTakesOnlyFileHelpAndQuit) {
+    const test::Workspace workspace("trivane");
+    EXPECT_EQ(test::Play(TrivaneMain, " absent\n").Row(1), "ERROR: Could not open file");
+    EXPECT_EQ(test::Play(TrivaneMain, " <Esc>h").Row(1), "---- HELP SCREEN ----");
+    EXPECT_THAT(test::Play(TrivaneMain, kCube + "f<Esc>d").Row(1), HasSubstr("not initialized"));
+}
+
 TEST(CommandLine, ChoosesTheMonitor) {
     for (const auto& [name, width, height] : {std::tuple{"cga", 640, 200},
                                               {"MCGA", 640, 480},
@@ -186,7 +201,8 @@ TEST(Walkthrough, ShowsTwoSurfacesFromOneViewpoint) {
 const test::Subject kTrivane{"trivane", TrivaneMain};
 
 TEST(Endurance, RandomKeys) {
-    test::PlayRandomKeys(kTrivane, {"fcube.dat\n ", "sa999999999\n", "tx9.9\nd", kReplay});
+    test::PlayRandomKeys(
+        kTrivane, {"fcube.dat\n ", "sa999999999\n", "sy999999999\nrx30\nd", "tx9.9\nd", kReplay});
 }
 
 TEST(Endurance, DamagedFigure) { test::FeedDamagedFiles(kTrivane, "cube.dat", kCube + "dl d"); }
