@@ -29,17 +29,18 @@ struct TwoWaveformOperation {
     int interval_pause = kMismatchPause;
 };
 
-constexpr TwoWaveformOperation kAddition{
+constexpr TwoWaveformOperation kWaveformAdditionForm{
     .verb = "adding",
     .formula = [](double a, double b) { return b + a; },
+    .escape_hint = "Press QUIT to scape ",
     .confirmation = "Are data all correct(y/n)",
     .interval_pause = 25000,
 };
-constexpr TwoWaveformOperation kSubtraction{
+constexpr TwoWaveformOperation kWaveformSubtractionForm{
     .verb = "substracting",
     .formula = [](double a, double b) { return b - a; },
 };
-constexpr TwoWaveformOperation kDivision{
+constexpr TwoWaveformOperation kWaveformDivisionForm{
     .verb = "dividing",
     .formula = [](double a, double b) { return a / b; },
     .divides = true,
@@ -47,7 +48,7 @@ constexpr TwoWaveformOperation kDivision{
     .first{" Waveform A name.[A/B]", "Waveform A doesn't exist", kPressAnyKey},
     .second{" Waveform B name.[A/B]", "Waveform B doesn't exist", kPressAnyKey},
 };
-constexpr TwoWaveformOperation kProduct{
+constexpr TwoWaveformOperation kWaveformProductForm{
     .verb = "multipling",
     .formula = [](double a, double b) { return b * a; },
     .second{" Waveform 2 name", "Waveform 2 doesn't exist", kPressAnyKey},
@@ -108,11 +109,12 @@ struct OneWaveformOperation {
     int confirmation_row = 11;
 };
 
-constexpr OneWaveformOperation kExponential{[](Laboratory&) { return Mapping(Exponential); }};
-constexpr OneWaveformOperation kPotency{PromptPotency};
-constexpr OneWaveformOperation kLogarithm{PromptLogarithm};
-constexpr OneWaveformOperation kRoots{PromptRoots, "Operation [f(x)]^(a/b) \n",
-                                      "Input Waveform name", 13};
+constexpr OneWaveformOperation kWaveformExponentialForm{
+    [](Laboratory&) { return Mapping(Exponential); }};
+constexpr OneWaveformOperation kWaveformPotencyForm{PromptPotency};
+constexpr OneWaveformOperation kWaveformLogarithmForm{PromptLogarithm};
+constexpr OneWaveformOperation kWaveformRootsForm{PromptRoots, "Operation [f(x)]^(a/b) \n",
+                                                  "Input Waveform name", 13};
 
 template <const OneWaveformOperation& kOperation>
 FormEnd OneWaveformForm(Laboratory& lab) {
@@ -134,14 +136,14 @@ FormEnd OneWaveformForm(Laboratory& lab) {
 }
 
 constexpr std::array kWaveformArithmeticKeys{
-    FormKey{"Addition", TwoWaveformForm<kAddition>},
-    FormKey{"Substraction", TwoWaveformForm<kSubtraction>},
-    FormKey{"Division", TwoWaveformForm<kDivision>},
-    FormKey{"Product", TwoWaveformForm<kProduct>},
-    FormKey{"Exponential", OneWaveformForm<kExponential>},
-    FormKey{"Potency.[f(x)]^p", OneWaveformForm<kPotency>},
-    FormKey{"Logarithm", OneWaveformForm<kLogarithm>},
-    FormKey{"Roots.[f(x)]^(a/b)", OneWaveformForm<kRoots>},
+    FormKey{"Addition", TwoWaveformForm<kWaveformAdditionForm>},
+    FormKey{"Substraction", TwoWaveformForm<kWaveformSubtractionForm>},
+    FormKey{"Division", TwoWaveformForm<kWaveformDivisionForm>},
+    FormKey{"Product", TwoWaveformForm<kWaveformProductForm>},
+    FormKey{"Exponential", OneWaveformForm<kWaveformExponentialForm>},
+    FormKey{"Potency.[f(x)]^p", OneWaveformForm<kWaveformPotencyForm>},
+    FormKey{"Logarithm", OneWaveformForm<kWaveformLogarithmForm>},
+    FormKey{"Roots.[f(x)]^(a/b)", OneWaveformForm<kWaveformRootsForm>},
 };
 
 }  // namespace

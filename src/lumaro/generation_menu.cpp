@@ -19,6 +19,7 @@ struct Generator {
     std::span<const Parameter> parameters;
     int confirmation_row;
     Result<Samples> (*generate)(const GeneratorSettings&);
+    std::string_view escape_hint = kEscapeHint;
 };
 
 constexpr std::array kSineParameters{
@@ -45,14 +46,15 @@ constexpr std::array kSquareWaveParameters{
     Parameter{8, "sample period", &GeneratorSettings::sample_period},
 };
 
-constexpr Generator kSine{"Waveform name ", kSineParameters, 10, Sine};
-constexpr Generator kSinc{"Waveform name ", kSincParameters, 10, Sinc};
-constexpr Generator kNoise{"Waveform name", kNoiseParameters, 11, Noise};
-constexpr Generator kSquareWave{"Waveform name", kSquareWaveParameters, 10, SquareWave};
+constexpr Generator kSineGeneratorForm{"Waveform name ", kSineParameters, 10, Sine};
+constexpr Generator kSincGeneratorForm{"Waveform name ", kSincParameters, 10, Sinc};
+constexpr Generator kNoiseGeneratorForm{"Waveform name", kNoiseParameters, 11, Noise};
+constexpr Generator kSquareWaveGeneratorForm{"Waveform name", kSquareWaveParameters, 10, SquareWave,
+                                             "Press QUIT to scape "};
 
 template <const Generator& kGenerator>
 FormEnd GeneratorForm(Laboratory& lab) {
-    StartForm(lab, {2, 3, kEscapeHint});
+    StartForm(lab, {2, 3, kGenerator.escape_hint});
     const auto name = PromptNameOrQuit(lab, {4, 5, kGenerator.name_prompt});
     if (!name) return FormEnd::kBackToMenu;
     GeneratorSettings settings;
@@ -68,10 +70,10 @@ FormEnd GeneratorForm(Laboratory& lab) {
 }
 
 constexpr std::array kWaveformGenerationKeys{
-    FormKey{"sine(x)", GeneratorForm<kSine>},
-    FormKey{"sinc(x)", GeneratorForm<kSinc>},
-    FormKey{"noise", GeneratorForm<kNoise>},
-    FormKey{"square wave", GeneratorForm<kSquareWave>},
+    FormKey{"sine(x)", GeneratorForm<kSineGeneratorForm>},
+    FormKey{"sinc(x)", GeneratorForm<kSincGeneratorForm>},
+    FormKey{"noise", GeneratorForm<kNoiseGeneratorForm>},
+    FormKey{"square wave", GeneratorForm<kSquareWaveGeneratorForm>},
 };
 
 }  // namespace

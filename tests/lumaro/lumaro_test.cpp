@@ -263,11 +263,19 @@ TEST(Disk, AcquiresFromAnotherDirectory) {
 const test::Subject kLumaro{"lumaro", LumaroMain};
 
 TEST(Endurance, RandomKeys) {
-    test::PlayRandomKeys(
-        kLumaro, {"y\n", "quit\n", "low\n", "mix\n", "\n<F9>\n<F9>", "low\nhigh\nlow\ny\n",
-                  "low\nlow\n3\ny\n", "low\nlow\n1\n3\ny\n", "low\n4\n1e38\n1e-38\n1e-38\ny\n",
-                  "<F9>\n<F9><F5><F2>2\nlow\nhigh\ny\n", "<F9>\n<F9><F1><F3>low\nlow\n1\n1\n",
-                  "<F9>\n" + Acquire("ringing")});
+    std::vector<std::string> phrases{"y\n", "quit\n", "low\n", "mix\n"};
+    // Whole forms, or all but their last numbers, from wherever the program is.
+    for (const std::string_view form :
+         {"<F1><F1>low\nlow\nhigh\ny\nmix\n\ny\n", "<F1><F2>low\nhigh\nlow\ny\n",
+          "<F1><F3>low\nlow\n1\n1\n", "<F2><F1>low\n4\n1e38\n1e-38\n1e-38\ny\n",
+          "<F2><F2>low\n4\n-1\n1e30\n2\ny\n", "<F2><F4>low\n8\n1e38\n1e-38\n1\ny\n",
+          "<F3><F2>\nringing\nlow\ny\n", "<F4><F3>high\nlow\nlow\ny\n",
+          "<F4><F4>low\nlow\nlow\ny\n", "<F4><F5>low\nlow\ny\n", "<F4><F6>low\nlow\n-3\ny\n",
+          "<F4><F7>low\nlow\n2\ny\n", "<F4><F8>low\nlow\n2\n3\ny\n", "<F5><F2>2\nlow\nhigh\ny\n",
+          "<F6><F1>low\nlow\n1\n2\ny\n", "<F6><F2>high\n"}) {
+        phrases.push_back(Concat("<F9>\n<F9>", form));
+    }
+    test::PlayRandomKeys(kLumaro, phrases);
 }
 
 TEST(Endurance, DamagedWaveformFile) {
