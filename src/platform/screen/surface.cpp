@@ -71,8 +71,10 @@ std::vector<TextRun> Surface::ReadableText(int top, int bottom) const {
     for (const auto& [box, code, colour, blank_width] : IntactCharacters(top, bottom)) {
         if (!runs.empty() && runs.back().box.top == box.top) {
             TextRun& run = runs.back();
-            const int blanks = (box.left - run.box.right - 1 + blank_width / 2) / blank_width;
-            if (blanks <= kWidestGapInRun) {
+            const int gap = box.left - run.box.right - 1;
+            const int blanks = (gap + blank_width / 2) / blank_width;
+            // A wide gap that is no whole number of blanks lies between labels placed one by one.
+            if (blanks <= 1 || (blanks <= kWidestGapInRun && gap % blank_width == 0)) {
                 run.text += Repeated(' ', blanks) + code;
                 run.box.right = box.right;
                 continue;
