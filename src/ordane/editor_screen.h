@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ordane/display.h"
+
+namespace ohmwork::ordane {
+
+// The map editor. It starts with a blank map, which is discarded at F8.
+void EditMap(Display& display, int variable_count);
+
+}  // namespace ohmwork::ordane
