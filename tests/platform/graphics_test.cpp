@@ -126,6 +126,16 @@ TEST_F(Graphics, ATerminalShowsDotsUnderEveryLineOfText) {
     EXPECT_EQ(cells.At({0, 23}).character, U'b');
 }
 
+TEST_F(Graphics, BlackOnBlackIsABlankUnderAVisibleCursor) {
+    pc.console.EnterTextMode();
+    pc.console.FillWindow('#', MakeAttribute(kBlack, kBlack));
+    EXPECT_EQ(ScreenText(pc.screen), "");
+    EXPECT_EQ(RenderScreen(pc.screen, Blink::kOn).At({0, 13}), kLightGrey);
+    const TerminalCell cell = TerminalView().Render(pc.screen, 80, 24).cells.At({0, 0});
+    EXPECT_EQ(cell.character, U' ');
+    EXPECT_EQ(cell.foreground, kLightGrey);
+}
+
 TEST_F(Graphics, AShortTerminalFollowsTheCursorAndTheChanges) {
     pc.console.EnterTextMode();
     TerminalView view;

@@ -124,7 +124,7 @@ TerminalPicture TerminalView::Render(const Screen& screen, int columns, int rows
     TerminalPicture picture{{std::min(columns, kTextColumns), std::min(rows, kTextRows)}, {}};
     for (int y = 0; y < picture.cells.Height(); ++y) {
         for (int x = 0; x < picture.cells.Width(); ++x) {
-            const auto [code, attribute] = screen.cells.At(origin_ + Point{x, y});
+            const auto [code, attribute] = AsSeen(screen.cells.At(origin_ + Point{x, y}));
             picture.cells.Set({x, y}, {ToUnicode(code), Foreground(attribute),
                                        Background(attribute), (attribute & kBlink) != 0});
         }

@@ -13,9 +13,8 @@ constexpr int kCellHeight = 16;
 std::string TextOfRow(std::span<const Cell> cells) {
     std::string text(cells.size(), ' ');
     for (std::size_t x = 0; x < cells.size(); ++x) {
-        const auto [code, attribute] = cells[x];
-        const bool shows = Foreground(attribute) != Background(attribute);
-        if (shows && code != '\0' && code != '\n') text[x] = code;
+        const char code = AsSeen(cells[x]).code;
+        if (code != '\0' && code != '\n') text[x] = code;
     }
     text.resize(TrimmedRight(text).size());
     return text;
@@ -44,7 +43,7 @@ Pixels RenderText(const Screen& screen, Blink blink) {
         const Point underline{screen.cursor.x * kCellWidth,
                               (screen.cursor.y + 1) * kCellHeight - 3};
         picture.Fill(RectAt(underline, kCellWidth, 2),
-                     Foreground(screen.cells.At(screen.cursor).attribute));
+                     Foreground(AsSeen(screen.cells.At(screen.cursor)).attribute));
     }
     return picture;
 }

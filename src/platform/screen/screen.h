@@ -23,6 +23,13 @@ struct Cell {
 };
 using Cells = Grid<Cell>;
 
+// A character in its background's colour is a blank, on which the cursor must still show.
+constexpr Cell AsSeen(Cell cell) {
+    const Colour background = Background(cell.attribute);
+    if (Foreground(cell.attribute) != background) return cell;
+    return {' ', MakeAttribute(background ^ kLightGrey, background)};
+}
+
 inline constexpr Palette kSixteenColours{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 inline constexpr Palette kTwoColours{kBlack, kWhite};
 inline constexpr std::array<Palette, 4> kFourColours{{
