@@ -10,6 +10,10 @@ constexpr Attribute kBarText = MakeAttribute(kBlack, kLightGrey);
 
 enum class Activity { kActive, kInactive };
 
+void FillWithBackdrop(Console& console) {
+    console.FillWindow(U'▓'_cp, MakeAttribute(kBlack, kBlack));
+}
+
 void DrawWindowFrame(Console& console, const WindowNode& window, Activity activity) {
     const bool active = activity == Activity::kActive;
     const Attribute frame = MakeAttribute(window.frame_colour, kBlack);
@@ -29,7 +33,7 @@ void DrawNetworkScreen(Desktop& desktop) {
     Console& console = desktop.pc.console;
     console.SetAttribute(kBarText);
     console.SetWindow(1, 2, kTextColumns, kTextRows - 1);
-    console.FillWindow(' ', MakeAttribute(kBlack, kBlack));
+    FillWithBackdrop(console);
     console.SetWholeScreen();
     console.WriteAt(1, 1, "                                 Network Analysis ");
     console.ClearToEndOfLine();
@@ -47,7 +51,7 @@ void OpenNetworkWindow(Desktop& desktop, Rect corners, std::string_view title,
     desktop.windows.push_back({below, std::string(title.substr(0, kLongestTitle)), frame_colour,
                                console.SaveWindowArea()});
     console.SetAttribute(kNormalText);
-    console.Clear();
+    FillWithBackdrop(console);
     DrawWindowFrame(console, desktop.windows.back(), Activity::kActive);
 }
 
