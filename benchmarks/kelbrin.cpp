@@ -21,7 +21,7 @@ BENCHMARK(RootsOfDegree30)->Unit(benchmark::kMillisecond);
 void RootsWindowOfDegree30(benchmark::State& state) {
     Calculator calculator{.a = SlowestPolynomial()};
     for ([[maybe_unused]] auto _ : state) {
-        test::ScriptedHost host("  yn n ");
+        test::ScriptedHost host("yn n ");
         Pc pc(host, {});
         RootsOfACommand(pc, calculator);
     }

@@ -46,7 +46,7 @@ void PutInQ(Pc& pc, Calculator& calculator, Polynomial result) {
 
 void RunFilterCommand(Pc& pc, Calculator& calculator, const FilterFamily& family) {
     pc.console.Clear();
-    pc.console.SetTextColour(colour::kHeading);
+    pc.console.SetTextColour(ColourScheme::kHeading);
     const int degree = PromptIntegerInRange(pc, family.prompt, 2, family.highest_degree);
     pc.console.Clear();
     pc.console.WriteLine(family.heading, FormatInteger(degree, 2));
@@ -57,8 +57,8 @@ int ChooseBilinearType(Pc& pc) {
     pc.console.Clear();
     pc.console.WriteLine(" Bilinear Transformation:  \n");
     for (const BilinearType& type : kBilinearTypeTable)
-        WriteIn(pc, colour::kHighlight, type.row, '\n');
-    WriteIn(pc, colour::kA, '\n');
+        WriteIn(pc, ColourScheme::kHighlight, type.row, '\n');
+    WriteIn(pc, ColourScheme::kA, '\n');
     return PromptIntegerInRange(pc, "     Which one ?  ", 1, kBilinearTypeTable.size());
 }
 
@@ -86,9 +86,9 @@ void DivideABCommand(Pc& pc, Calculator& calculator) {
     const auto division = LongDivision(calculator.a, calculator.b);
     if (!division) {
         calculator.r = calculator.a;
-        WriteIn(pc, colour::kWarning, " FAIL - due to zero coefficient of X^",
+        WriteIn(pc, ColourScheme::kWarning, " FAIL - due to zero coefficient of X^",
                 FormatInteger(Degree(calculator.b), 2), " in B\n");
-        pc.console.SetTextColour(colour::kA);
+        pc.console.SetTextColour(ColourScheme::kA);
         return PressAnyKeyPause(pc);
     }
     calculator.r = division->remainder;
@@ -105,8 +105,9 @@ void ScaleACommand(Pc& pc, Calculator& calculator) {
 
 void EvenOddCommand(Pc& pc, Calculator& calculator) {
     pc.console.WriteLine("  Even and Odd parts of Polynomial A  ");
-    WriteIn(pc, colour::kHeading, "      R ← even part of A  \n      Q ← odd  part of A \n"_cp);
-    pc.console.SetTextColour(colour::kA);
+    WriteIn(pc, ColourScheme::kHeading,
+            "      R ← even part of A  \n      Q ← odd  part of A \n"_cp);
+    pc.console.SetTextColour(ColourScheme::kA);
     if (!ReadYesNoKey(pc, " Are you sure you want this (Y/N) ? ")) return;
     PutInR(pc, calculator, EvenPart(calculator.a));
     PutInQ(pc, calculator, OddPart(calculator.a));

@@ -51,34 +51,34 @@ constexpr std::array kCalculatorCommandTable{
 };
 
 void ShowStatusLine(Pc& pc, const Calculator& calculator) {
-    WriteIn(pc, colour::kHighlight, "O.K. at ", ClockText(LocalTime()), ";   ");
-    WriteIn(pc, colour::kA, " A-degree ", FormatInteger(Degree(calculator.a), 2), ';');
-    WriteIn(pc, colour::kB, " B-degree ", FormatInteger(Degree(calculator.b), 2), ';');
-    WriteIn(pc, colour::kR, " R-degree ", FormatInteger(Degree(calculator.r), 2), ';');
-    WriteIn(pc, colour::kQ, " Q-degree ", FormatInteger(Degree(calculator.q), 2), '\n');
+    WriteIn(pc, ColourScheme::kHighlight, "O.K. at ", ClockText(LocalTime()), ";   ");
+    WriteIn(pc, ColourScheme::kA, " A-degree ", FormatInteger(Degree(calculator.a), 2), ';');
+    WriteIn(pc, ColourScheme::kB, " B-degree ", FormatInteger(Degree(calculator.b), 2), ';');
+    WriteIn(pc, ColourScheme::kR, " R-degree ", FormatInteger(Degree(calculator.r), 2), ';');
+    WriteIn(pc, ColourScheme::kQ, " Q-degree ", FormatInteger(Degree(calculator.q), 2), '\n');
 }
 
 void ReadAndRunCommand(Pc& pc, Calculator& calculator) {
     ClearWindow(pc, kCommandWindow, kBlack);
     if (calculator.command_count < kPromptsWithNotice) {
-        WriteIn(pc, colour::kHighlight + colour::kBlinking,
+        WriteIn(pc, ColourScheme::kHighlight + kBlinking,
                 "                numeric coprocessor not being used\n");
     }
     ShowStatusLine(pc, calculator);
-    pc.console.SetTextColour(colour::kHighlight);
+    pc.console.SetTextColour(ColourScheme::kHighlight);
     const int number =
         PromptIntegerInRange(pc, " Enter command ", 1, kCalculatorCommandTable.size());
     ++calculator.command_count;
-    pc.console.SetTextColour(colour::kA);
+    pc.console.SetTextColour(ColourScheme::kA);
     kCalculatorCommandTable[number - 1](pc, calculator);
 }
 
 int RunCalculator(Pc& pc, Calculator& calculator) {
     OpenStore(calculator);
-    ShowTitleHeader(pc, colour::kA);
+    ShowTitleHeader(pc, ColourScheme::kA);
     ShowBanner(pc);
     RunCommands(pc, calculator);
-    pc.console.SetTextColour(colour::kR);
+    pc.console.SetTextColour(ColourScheme::kR);
     ClearWindow(pc, {1, 1, kTextColumns, kTextRows - 1}, kBlack);
     return 0;
 }
@@ -89,7 +89,7 @@ void RescueStore(Pc& pc, const Calculator& calculator) {
         WriteBackStore(calculator);
     } catch (const RunError& error) {
         ClearWindow(pc, kWholeScreen, kBlack);
-        pc.console.SetTextColour(colour::kWarning);
+        pc.console.SetTextColour(ColourScheme::kWarning);
         pc.console.WriteError(
             Concat(kPolynomialStoreFile, " was not saved. ", Describe(error.code), ".\n"));
     }

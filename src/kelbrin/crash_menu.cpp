@@ -26,9 +26,9 @@ constexpr std::array kCrashCauseTable{
     CrashCause{205, "  . . . probably floating-point overflow"},
 };
 
-CrashMenuOption AskCrashMenuOption(Pc& pc) {
+CrashMenuOption CrashMenuOptions(Pc& pc) {
     ClearWindow(pc, kCommandWindow, kBlack);
-    WriteIn(pc, colour::kWarning,
+    WriteIn(pc, ColourScheme::kWarning,
             "                           Program crashed \n"
             "        Sorry!  only limited recovery possible by option 6 ! ! ! ! \n"
             "  You may safely display or print polynomials before program termination\n"
@@ -58,8 +58,8 @@ void ExplainCrashCause(Pc& pc, const Calculator& calculator, int exit_code) {
 }
 
 void RestartAfterCrash(Pc& pc, Calculator& calculator) {
-    ShowTitleHeader(pc, colour::kWarning);
-    pc.console.SetTextColour(kWhite + colour::kBlinking);
+    ShowTitleHeader(pc, ColourScheme::kWarning);
+    pc.console.SetTextColour(kWhite + kBlinking);
     pc.console.WriteAt(5, kTextRows,
                        "      Warning:  next crash may be fatal !!               ♀  ♀"_cp);
     RunCommands(pc, calculator);
@@ -70,7 +70,7 @@ void RestartAfterCrash(Pc& pc, Calculator& calculator) {
 void CrashMenu(Pc& pc, Calculator& calculator, int exit_code) {
     using enum CrashMenuOption;
     for (CrashMenuOption option{}; option != kExit;) {
-        option = AskCrashMenuOption(pc);
+        option = CrashMenuOptions(pc);
         pc.console.Clear();
         switch (option) {
             case kShow: ShowPolynomialCommand(pc, calculator); break;
@@ -82,7 +82,7 @@ void CrashMenu(Pc& pc, Calculator& calculator, int exit_code) {
             case kExit: WriteBackStore(calculator); break;
         }
     }
-    pc.console.SetTextColour(colour::kR);
+    pc.console.SetTextColour(ColourScheme::kR);
     ClearWindow(pc, kWholeScreen, kBlack);
 }
 

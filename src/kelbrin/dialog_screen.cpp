@@ -7,7 +7,6 @@
 namespace ohmwork::kelbrin {
 namespace {
 
-constexpr std::string_view kPressAnyKey = "    press any key to continue    ";
 constexpr Milliseconds kErrorMarkTime{2000};
 
 // Scrolls the text that ends at the cursor up, until a prompt at this place will not cover it.
@@ -96,34 +95,24 @@ void PauseInBox(Pc& pc) {
     constexpr Point kPlace{15, 17};
     ScrollClearOf(pc.console, 1, kPlace.y);
     ClearRows(pc.console, kPlace.y, kPlace.y);
-    pc.console.WriteAt(kPlace.x, kPlace.y, kPressAnyKey);
+    pc.console.WriteAt(kPlace.x, kPlace.y, "    press any key to continue    ");
     pc.keyboard.ReadKey();
-}
-
-void Pager::Write(std::string_view line) {
-    const int rows = 1 + Length(line) / window_.Width();
-    if (unread_rows_ + rows >= window_.Height() && !pc_.console.OutputIsRedirected()) {
-        pc_.console.Write(kPressAnyKey, '\r');
-        pc_.keyboard.ReadKey();
-        pc_.console.ClearToEndOfLine();
-        unread_rows_ = 0;
-    }
-    unread_rows_ += rows;
-    pc_.console.Write(line);
 }
 
 bool ReadYesNoKey(Pc& pc, std::string_view prompt) {
     const ConsoleState before = pc.console.State();
     pc.console.WriteAt(pc.console.Column() + 5, pc.console.Row() + 1, prompt);
+    // No line end follows, and the next text often lands on the question.
+    pc.transcript.WriteRow(pc.screen.cursor.y);
     const char answer = pc.keyboard.ReadChoice("YN");
     pc.console.Restore(before);
     return answer == 'Y';
 }
 
 ChosenRegister ChooseSourceRegister(Pc& pc, Calculator& calculator) {
-    const std::array registers{ChosenRegister{'A', calculator.a, colour::kA},
-                               ChosenRegister{'B', calculator.b, colour::kB},
-                               ChosenRegister{'R', calculator.r, colour::kR}};
+    const std::array registers{ChosenRegister{'A', calculator.a, ColourScheme::kA},
+                               ChosenRegister{'B', calculator.b, ColourScheme::kB},
+                               ChosenRegister{'R', calculator.r, ColourScheme::kR}};
     pc.console.Clear();
     const char letter = ReadRegisterLetter(pc, " Which polynomial (either A or B or R) ? ");
     const ChosenRegister chosen = *std::ranges::find(registers, letter, &ChosenRegister::letter);
@@ -133,7 +122,7 @@ ChosenRegister ChooseSourceRegister(Pc& pc, Calculator& calculator) {
 
 bool ConfirmOverwrite(Pc& pc, const ChosenRegister& target) {
     pc.console.WriteLine(" >>> Overwrites existing ", target.letter, " polynomial <<< ");
-    pc.console.SetTextColour(colour::kWarning);
+    pc.console.SetTextColour(ColourScheme::kWarning);
     return ReadYesNoKey(pc, " Are you sure you want to overwrite ?? ");
 }
 
@@ -171,8 +160,8 @@ int PromptIntegerInRange(Pc& pc, std::string_view prompt, int low, int high) {
         if (number && *number >= low && *number <= high) return static_cast<int>(*number);
 
         const int last_row = console.Row();
-        row =
-            std::min(row, last_row - 2);  // The answer's line end may have scrolled the prompt up.
+        // The answer's line end may have scrolled the prompt up.
+        row = std::min(row, last_row - 2);
         if (number) {
             console.WriteAt(column + 4, row + 1, "\aerror ##               ");
             pc.keyboard.Pause(kErrorMarkTime);

@@ -10,18 +10,17 @@
 namespace ohmwork::kelbrin {
 
 // The scheme is made for a monochrome monitor, so most of it is one grey.
-namespace colour {
+struct ColourScheme {
+    static constexpr Colour kA = kLightGrey;  // also ordinary text and the main background
+    static constexpr Colour kB = kLightGrey;  // also secondary warnings
+    static constexpr Colour kQ = kLightGrey;  // also explanations and the roots window
+    static constexpr Colour kR = kLightGrey;  // also the exit rows of menus
+    static constexpr Colour kWarning = kLightRed;
+    static constexpr Colour kHeading = kWhite;
+    static constexpr Colour kHighlight = kWhite;
+};
 
-inline constexpr Colour kA = kLightGrey;  // also ordinary text and the main background
-inline constexpr Colour kB = kLightGrey;  // also secondary warnings
-inline constexpr Colour kQ = kLightGrey;  // also explanations and the roots window
-inline constexpr Colour kR = kLightGrey;  // also the exit rows of menus
-inline constexpr Colour kWarning = kLightRed;
-inline constexpr Colour kHeading = kWhite;
-inline constexpr Colour kHighlight = kWhite;
-inline constexpr Colour kBlinking = 16;  // to be added to one of the others
-
-}  // namespace colour
+inline constexpr Colour kBlinking = 16;  // to be added to a text colour
 
 template <typename... Pieces>
 void WriteIn(Pc& pc, Colour text_colour, const Pieces&... pieces) {
@@ -42,21 +41,6 @@ void OpenTitledBox(Pc& pc, std::string_view title, Colour background, Rect box);
 // The first pauses in the command window, the second near the foot of a titled box.
 void PressAnyKeyPause(Pc& pc);
 void PauseInBox(Pc& pc);
-
-// Keeps a long listing from scrolling away unread. A transcript loses nothing, so a run with
-// redirected output is not stopped.
-class Pager {
-public:
-    Pager(Pc& pc, Rect window) : pc_(pc), window_(window) {}
-
-    // Writes from the start of an empty line, and leaves the line open.
-    void Write(std::string_view line);
-
-private:
-    Pc& pc_;
-    Rect window_;
-    int unread_rows_ = 0;
-};
 
 // True for Y. The prompt stays, and the cursor goes back.
 bool ReadYesNoKey(Pc& pc, std::string_view prompt);

@@ -25,10 +25,10 @@ void ShowVerdict(Console& console, const HurwitzVerdict& verdict) {
 void HurwitzTest(Pc& pc, Calculator& calculator) {
     pc.console.Clear();
     pc.console.WriteLine("\n                           Hurwitz test of A   ");
-    WriteIn(pc, colour::kQ,
+    WriteIn(pc, ColourScheme::kQ,
             "        A Hurwitz polynomial has no right half plane zeros   \n"
             "           j-axis zeros can cause inconsistent messages      \n");
-    pc.console.SetTextColour(colour::kA);
+    pc.console.SetTextColour(ColourScheme::kA);
     if (HasCoefficientsOfOneSign(calculator.a)) {
         ShowVerdict(pc.console, CountRhpZeros(calculator.a));
     } else {

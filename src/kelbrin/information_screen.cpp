@@ -22,7 +22,7 @@ static_assert(kHighestDegree == 30 && kStoreSlots == 9 && kLongestName == 15,
               "the help pages give these limits");
 
 constexpr std::array kHelpPages{
-    HelpPage{" first help window ", colour::kB, R"(
+    HelpPage{" first help window ", ColourScheme::kB, R"(
   Kelbrin computes with real polynomials.  Type the number of a
   command from the diagram and press Enter.  A question about a
   register, or one marked (Y/N), takes a single key.
@@ -37,7 +37,7 @@ constexpr std::array kHelpPages{
 
   Coefficients hold about eleven significant digits, up to 1.7e38.
 )"},
-    HelpPage{" second help window ", colour::kA, R"(
+    HelpPage{" second help window ", ColourScheme::kA, R"(
   As indicated by the 'Mimic' diagram, the calculator works with
   two source-polynomials, A and B, and the result of the selected
   operation is, in most cases, put into polynomial R.   To keep the
@@ -52,7 +52,7 @@ constexpr std::array kHelpPages{
   version "MENDRIX.EXE" which uses greater precision and uses
   a numeric coprocessor if its presence is detected.
 )"},
-    HelpPage{" third help window ", colour::kQ, R"(
+    HelpPage{" third help window ", ColourScheme::kQ, R"(
     The maximum polynomial degree is 30
 
     In the event of a runtime error, a partial recovery
@@ -66,7 +66,7 @@ constexpr std::array kHelpPages{
     The file holds 9 polynomials
     A name of up to 15 characters may be stored with each polynomial.
 )"},
-    HelpPage{" fourth help window ", colour::kHeading, R"(
+    HelpPage{" fourth help window ", ColourScheme::kHeading, R"(
   15 finds all the roots of A together, to about six decimals.  If it
   reports poor convergence, do not rely on them: this happens with
   repeated roots and with high degrees.  Conjugate pairs can be shown
@@ -81,7 +81,7 @@ constexpr std::array kHelpPages{
   Q also takes the quotient of 12 and the odd part of 14.  To show,
   print or store it, first save it in A or B with 8.
 )"},
-    HelpPage{" last help window ", colour::kHighlight, R"(
+    HelpPage{" last help window ", ColourScheme::kHighlight, R"(
   20 gives the denominator of a Bessel (maximally flat delay) filter,
   and 21 the Chebychev polynomial that ripples between -1 and 1.
 
@@ -100,7 +100,7 @@ constexpr std::array kHelpPages{
 }  // namespace
 
 void InformationCommand(Pc& pc, Calculator& /*calculator*/) {
-    OpenTitledBox(pc, " whatami ", colour::kHighlight, kIdentityBox);
+    OpenTitledBox(pc, " whatami ", ColourScheme::kHighlight, kIdentityBox);
     pc.console.WriteLine("\n  This is KELBRIN");
     pc.console.WriteLine("    Version: ", FormatInteger(kVersion, 2));
     pc.console.WriteLine("    Release: ", FormatInteger(kRelease, 2));
@@ -113,7 +113,7 @@ void InformationCommand(Pc& pc, Calculator& /*calculator*/) {
         pc.console.Write(page.text);
         PauseInBox(pc);
     }
-    ClearWindow(pc, {1, 2, kTextColumns, kTextRows}, colour::kA);
+    ClearWindow(pc, {1, 2, kTextColumns, kTextRows}, ColourScheme::kA);
     ShowBanner(pc);
     DrawMimicMenu(pc);
 }

@@ -5,6 +5,8 @@
 namespace ohmwork::kelbrin {
 namespace {
 
+constexpr DisplayFormat kPrinterFormat{3, 6, 12};
+
 std::string RootText(Root root, std::string_view gap) {
     return Concat(FormatFixed(root.real(), 12, 8), " + j*", FormatFixed(root.imag(), 12, 8), gap,
                   "radius : ", FormatFixed(std::abs(root), 12, 8));
@@ -17,26 +19,16 @@ std::string StampText(const PrintStamp& stamp) {
                   "    ref: ", FormatInteger(stamp.command_count, 2));
 }
 
-// The printer has the default format, whatever the screen's.
-std::string PrintedTerms(const Polynomial& p) {
-    std::string text;
-    for (const std::string& line : TermLines(p, DisplayFormat{})) text += Concat('\n', line);
-    return text;
-}
-
 }  // namespace
 
-std::vector<std::string> TermLines(const Polynomial& p, DisplayFormat format, int longest) {
-    std::vector<std::string> lines;
+std::string TermsText(const Polynomial& p, DisplayFormat format) {
+    std::string text;
     for (int k = 0; k <= Degree(p); ++k) {
-        const std::string term = Concat(FormatFixed(p[k], format.width, format.decimals), " x X^",
-                                        FormatInteger(k, 2), k < Degree(p) ? " + " : "");
-        if (k % format.per_line == 0 || Length(lines.back()) + Length(term) > longest) {
-            lines.emplace_back();
-        }
-        lines.back() += term;
+        if (k % format.per_line == 0) text += '\n';
+        text += Concat(FormatFixed(p[k], format.width, format.decimals), " x X^",
+                       FormatInteger(k, 2), k < Degree(p) ? " + " : "");
     }
-    return lines;
+    return text;
 }
 
 std::string RootLine(Root root) { return Concat(' ', RootText(root, "   ")); }
@@ -52,13 +44,13 @@ std::string ClockText(const DateTime& time) {
 
 std::string PolynomialPrintout(const PrintStamp& stamp, char letter, const Polynomial& p) {
     return Concat("\n    ", StampText(stamp), "    Polynomial ", letter, ", degree ",
-                  FormatInteger(Degree(p), 2), '\n', PrintedTerms(p), '\n');
+                  FormatInteger(Degree(p), 2), '\n', TermsText(p, kPrinterFormat), '\n');
 }
 
 std::string RootsPrintout(const PrintStamp& stamp, const Polynomial& p,
                           const std::vector<Root>& roots) {
-    std::string text = Concat("\n   ", StampText(stamp), "    Polynomial: \n", PrintedTerms(p),
-                              "\n\n Polynomial roots: \n\n");
+    std::string text = Concat("\n   ", StampText(stamp), "    Polynomial: \n",
+                              TermsText(p, kPrinterFormat), "\n\n Polynomial roots: \n\n");
     for (const Root root : roots) text += Concat("    ", RootText(root, "      "), '\n');
     return text;
 }

@@ -1,7 +1,6 @@
 // Polynomials and roots as they are listed on the screen and on the printer.
 #pragma once
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -11,10 +10,8 @@
 
 namespace ohmwork::kelbrin {
 
-// From the constant term up, without line ends. A term that would make its line too long, and so
-// be cut in two, starts another.
-std::vector<std::string> TermLines(const Polynomial& p, DisplayFormat format,
-                                   int longest = INT_MAX);
+// From the constant term up. Each line of terms begins with a line end, and the last is left open.
+std::string TermsText(const Polynomial& p, DisplayFormat format);
 
 std::string RootLine(Root root);
 std::string FactorLine(ConjugatePairFactor factor);

@@ -14,21 +14,22 @@ struct ColouredText {
 };
 
 constexpr std::array<ColouredText, 15> kMimicDiagram{{
-    {colour::kHighlight, " A,B,R,Q: "},
-    {colour::kB, " 1: get  2: show  3: print  4: evaluate  5: modify  6: clear\n"},
-    {colour::kA, " Save R or Q:      7: A or B ← R      8: A or B ← Q\n"_cp},
-    {colour::kHighlight, "   9: R ← A + B   10: R ← A - B  11: R ← A * B "_cp},
-    {colour::kB, " 12: A/B, R ← rem  Q ← quot\n"_cp},
-    {colour::kHighlight, "  13: R ← k * A\n"_cp},
-    {colour::kA, "  14: even/odd A  15: roots of A   16: root ops. on A  17: Hurwitz test on A\n"},
-    {colour::kA, "  18: bilinear A  19: reverse A"},
-    {colour::kHeading, "    20: R ← Bessel      21: R ← Chebychev I\n"_cp},
-    {colour::kHighlight, "      ┌───A─→─▒▒▒─→─R───┐\n"_cp},
-    {colour::kHighlight, "      ├───B─→─▒▒▒─→─Q───┤"_cp},
-    {colour::kA, "          22: store           23: retrieve\n"},
-    {colour::kHighlight, "      └───←────────←────┘"_cp},
-    {colour::kA, "          24: polynomial store status\n         25: set screen format    "},
-    {colour::kWarning, " 26: information     27: QUIT"},
+    {ColourScheme::kHighlight, " A,B,R,Q: "},
+    {ColourScheme::kB, " 1: get  2: show  3: print  4: evaluate  5: modify  6: clear\n"},
+    {ColourScheme::kA, " Save R or Q:      7: A or B ← R      8: A or B ← Q\n"_cp},
+    {ColourScheme::kHighlight, "   9: R ← A + B   10: R ← A - B  11: R ← A * B "_cp},
+    {ColourScheme::kB, " 12: A/B, R ← rem  Q ← quot\n"_cp},
+    {ColourScheme::kHighlight, "  13: R ← k * A\n"_cp},
+    {ColourScheme::kA,
+     "  14: even/odd A  15: roots of A   16: root ops. on A  17: Hurwitz test on A\n"},
+    {ColourScheme::kA, "  18: bilinear A  19: reverse A"},
+    {ColourScheme::kHeading, "    20: R ← Bessel      21: R ← Chebychev I\n"_cp},
+    {ColourScheme::kHighlight, "      ┌───A─→─▒▒▒─→─R───┐\n"_cp},
+    {ColourScheme::kHighlight, "      ├───B─→─▒▒▒─→─Q───┤"_cp},
+    {ColourScheme::kA, "          22: store           23: retrieve\n"},
+    {ColourScheme::kHighlight, "      └───←────────←────┘"_cp},
+    {ColourScheme::kA, "          24: polynomial store status\n         25: set screen format    "},
+    {ColourScheme::kWarning, " 26: information     27: QUIT"},
 }};
 
 }  // namespace

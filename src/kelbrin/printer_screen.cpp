@@ -9,12 +9,13 @@ namespace ohmwork::kelbrin {
 void PrintPolynomialCommand(Pc& pc, Calculator& calculator) {
     pc.console.Clear();
     pc.console.WriteLine("  Print a polynomial ");
-    WriteIn(pc, colour::kWarning,
+    WriteIn(pc, ColourScheme::kWarning,
             "     !! Check that printer is switched on and ready to print  !! \n");
-    WriteIn(pc, colour::kB, "    Program may crash or stall if printer is off or disconnected  \n");
-    pc.console.SetTextColour(colour::kWarning);
+    WriteIn(pc, ColourScheme::kB,
+            "    Program may crash or stall if printer is off or disconnected  \n");
+    pc.console.SetTextColour(ColourScheme::kWarning);
     const bool sure = ReadYesNoKey(pc, "  Are you sure you wish to print the polynomial (Y/N)  ? ");
-    pc.console.SetTextColour(colour::kA);
+    pc.console.SetTextColour(ColourScheme::kA);
     if (!sure) return;
 
     const ChosenRegister source = ChooseSourceRegister(pc, calculator);
@@ -30,9 +31,10 @@ void PrintPolynomialCommand(Pc& pc, Calculator& calculator) {
 
 void PrintRoots(Pc& pc, const Calculator& calculator, const std::vector<Root>& roots) {
     pc.console.Clear();
-    WriteIn(pc, colour::kWarning, "\n!! Check that printer is switched on and ready to print !!\n");
+    WriteIn(pc, ColourScheme::kWarning,
+            "\n!! Check that printer is switched on and ready to print !!\n");
     // Only the black copy shows on a grey window.
-    for (const Colour shade : {colour::kB, kBlack}) {
+    for (const Colour shade : {ColourScheme::kB, kBlack}) {
         WriteIn(pc, shade, "Program may crash or stall if printer is off or disconnected\n");
     }
     if (!ReadYesNoKey(pc, "  Are you sure you wish to print the roots (Y/N)  ? ")) return;

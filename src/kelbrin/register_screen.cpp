@@ -39,12 +39,8 @@ enum class Alteration { kChangeSign = 1, kAdd, kReplace };
 
 void ListTerms(Pc& pc, const Polynomial& p, DisplayFormat format) {
     if (Degree(p) < kCrowdedDegree) pc.console.WriteLine();
-    Pager pager(pc, kCommandWindow);
-    for (const std::string& line : TermLines(p, format, kCommandWindow.Width() - 1)) {
-        pc.console.WriteLine();
-        pager.Write(line);
-    }
-    pc.console.SetTextColour(colour::kA);
+    pc.console.Write(TermsText(p, format));
+    pc.console.SetTextColour(ColourScheme::kA);
     PressAnyKeyPause(pc);
 }
 
@@ -102,12 +98,12 @@ void SaveResult(Pc& pc, Calculator& calculator, const SavedRegister& source) {
 }  // namespace
 
 void ShowResultR(Pc& pc, const Calculator& calculator) {
-    WriteIn(pc, colour::kR, "  Polynomial R : ");
+    WriteIn(pc, ColourScheme::kR, "  Polynomial R : ");
     ListTerms(pc, calculator.r, calculator.format);
 }
 
 void ShowQuotientQ(Pc& pc, const Calculator& calculator) {
-    WriteIn(pc, colour::kQ, "  Polynomial Q : ");
+    WriteIn(pc, ColourScheme::kQ, "  Polynomial Q : ");
     ListTerms(pc, calculator.q, calculator.format);
 }
 
@@ -173,11 +169,11 @@ void ModifyCoefficientCommand(Pc& pc, Calculator& calculator) {
 }
 
 void SaveRCommand(Pc& pc, Calculator& calculator) {
-    SaveResult(pc, calculator, {'R', &Calculator::r, colour::kA, "        "});
+    SaveResult(pc, calculator, {'R', &Calculator::r, ColourScheme::kA, "        "});
 }
 
 void SaveQCommand(Pc& pc, Calculator& calculator) {
-    SaveResult(pc, calculator, {'Q', &Calculator::q, colour::kB, "            "});
+    SaveResult(pc, calculator, {'Q', &Calculator::q, ColourScheme::kB, "            "});
 }
 
 void ScreenFormatCommand(Pc& pc, Calculator& calculator) {
@@ -190,9 +186,9 @@ void ScreenFormatCommand(Pc& pc, Calculator& calculator) {
             pc.console.WriteLine(choice.row);
             if (choice.format.width == calculator.format.width) present = choice.name;
         }
-        WriteIn(pc, colour::kR, "    5:  exit with present setting\n");
-        WriteIn(pc, colour::kB, " present setting is:", present, '\n');
-        pc.console.SetTextColour(colour::kA);
+        WriteIn(pc, ColourScheme::kR, "    5:  exit with present setting\n");
+        WriteIn(pc, ColourScheme::kB, " present setting is:", present, '\n');
+        pc.console.SetTextColour(ColourScheme::kA);
         const int number = PromptIntegerInRange(pc, "  Enter choice:  ", 1, kExit);
         if (number == kExit) return;
         calculator.format = kDisplayFormatTable[number - 1].format;

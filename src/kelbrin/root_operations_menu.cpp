@@ -16,19 +16,21 @@ enum class RootOperation {
     kExit
 };
 
-RootOperation AskRootOperation(Pc& pc) {
+RootOperation RootOperationsMenu(Pc& pc) {
     pc.console.Clear();
     pc.console.WriteLine("               Root operations on polynomial A  ");
-    WriteIn(pc, colour::kQ, "      A is copied to R and all operations are performed upon R \n");
-    WriteIn(pc, colour::kB,
+    WriteIn(pc, ColourScheme::kQ,
+            "      A is copied to R and all operations are performed upon R \n");
+    WriteIn(pc, ColourScheme::kB,
             "       1:    Change signs of all roots.              r  ->  -r  \n"
             "       2:    Scale all roots by k.                   r  ->  kr  \n"
             "       3:    Decrease all roots by (real) amount d.\n"
             "       4:    Invert all roots.                       r  ->  1/r \n"
             "       5:    Normalise (make highest-power coefficient unity)   \n"
             "       6:    Normalise (make constant term unity)               \n");
-    WriteIn(pc, colour::kR, "       7:    EXIT with result in polynomial R, and A unchanged  \n");
-    pc.console.SetTextColour(colour::kA);
+    WriteIn(pc, ColourScheme::kR,
+            "       7:    EXIT with result in polynomial R, and A unchanged  \n");
+    pc.console.SetTextColour(ColourScheme::kA);
     return RootOperation{PromptIntegerInRange(pc, "     Which one ?  ", 1, 7)};
 }
 
@@ -69,7 +71,7 @@ void RootOperationsCommand(Pc& pc, Calculator& calculator) {
     Polynomial& r = calculator.r;
     r = calculator.a;
     for (RootOperation operation{}; operation != kExit;) {
-        operation = AskRootOperation(pc);
+        operation = RootOperationsMenu(pc);
         switch (operation) {
             case kNegate: NegateRoots(r); break;
             case kScale: ScaleRoots(pc, r); break;

@@ -27,14 +27,14 @@ Monic Normalised(const Polynomial& p) {
     return c;
 }
 
-// The mean of the roots is -c[1]/n. A circle that misses even that, as for x^2 + 3x, gives way to
-// the radius 2|c[1]|, which then encloses them all.
+// The circle takes no account of c[1], and for x^2 + 3x it shrinks to a point. The radius 2|c[1]|
+// then encloses all the roots.
 Wide StartRadius(const Monic& c, int n) {
     if (n < 2) return 0;
     Wide radius = 0;
     for (int k = 2; k <= n; ++k)
         radius = std::max(radius, n * std::pow(std::abs(c[k]), Wide{1} / k));
-    return radius < std::abs(c[1]) / n ? 2 * std::abs(c[1]) : radius;
+    return radius < kConvergenceTolerance * std::abs(c[1]) ? 2 * std::abs(c[1]) : radius;
 }
 
 // The circle is turned a quarter step, for a start symmetric about the real axis would stay so.

@@ -11,53 +11,60 @@ namespace ohmwork::kelbrin {
 namespace {
 
 constexpr Rect kRootsBox{10, 4, 70, 23};
-constexpr Rect kRootsWindow{10, 6, 70, 23};  // the box under its title bar
 constexpr Rect kFactorsWindow{10, 7, 70, 23};
 constexpr Rect kOfferWindow{13, 3, 67, 7};
 constexpr Rect kRowsUnderOffer{10, 6, 70, 7};  // their ends would stick out
 constexpr Rect kInversionWindow{9, 7, 71, 7};
 
-void ListRootsWithRadius(Pc& pc, const RootEstimates& found) {
-    std::vector<std::string> lines;
-    if (found.steps > 0) pc.console.Write(FormatInteger(found.steps, 3));
-    pc.console.WriteLine();
-    if (!found.converged) {
-        lines = {"", "      poor convergence achieved  ", "****  expect inaccuracy  ****", ""};
-    }
-    lines.emplace_back("  Roots: ");
-    for (const Root root : found.roots) lines.push_back(RootLine(root));
+void WarnOfPoorConvergence(Console& console) {
+    console.WriteLine("      poor convergence achieved  \n****  expect inaccuracy  ****");
+}
 
-    Pager pager(pc, kRootsWindow);
-    for (const std::string& line : lines) {
-        pager.Write(line);
-        pc.console.WriteLine();
+// The line of a large root wraps.
+int RowsTaken(const std::vector<Root>& roots) {
+    int rows = 0;
+    for (const Root root : roots) rows += 1 + Length(RootLine(root)) / kRootsBox.Width();
+    return rows;
+}
+
+// A long list would scroll the warning out of the window, so there it follows the roots.
+void ListRootsWithRadius(Console& console, const RootEstimates& found) {
+    constexpr int kRowsUnderWarning = 13;
+    const bool long_list = RowsTaken(found.roots) > kRowsUnderWarning;
+    if (found.steps > 0) console.Write(FormatInteger(found.steps, 3));
+    if (!found.converged && !long_list) {
+        console.MoveTo(1, 3);
+        WarnOfPoorConvergence(console);
     }
+    console.WriteLine("\n  Roots: ");
+    for (const Root root : found.roots) console.WriteLine(RootLine(root));
+    if (!found.converged && long_list) WarnOfPoorConvergence(console);
 }
 
 // The factors window starts one row lower, so the cursor comes back onto the last question.
 bool OfferFactorSelection(Pc& pc) {
     const int row = std::min(pc.console.Row(), kFactorsWindow.Height());
-    ClearWindow(pc, kRowsUnderOffer, colour::kQ);
-    ClearWindow(pc, kOfferWindow, colour::kB);
+    ClearWindow(pc, kRowsUnderOffer, ColourScheme::kQ);
+    ClearWindow(pc, kOfferWindow, ColourScheme::kB);
     pc.console.Write(
         "\n"
         "       Second-order factors may be selected and\n"
         "        multiplied together into polynomial Q \n");
     const bool selecting = ReadYesNoKey(pc, "   Do you wish to select any (Y/N) ? ");
     pc.console.Write("\n        ************************************** ");
-    SelectWindow(pc, kFactorsWindow, colour::kQ);
+    SelectWindow(pc, kFactorsWindow, ColourScheme::kQ);
     pc.console.MoveTo(1, row);
     pc.console.ClearToEndOfLine();
     return selecting;
 }
 
 // "RHP" is black: the grey of a secondary warning would vanish in this window.
-void ShowConjugateFactor(Pc& pc, Pager& pager, ConjugatePairFactor factor) {
-    pager.Write(FactorLine(factor));
+void ShowConjugateFactor(Pc& pc, ConjugatePairFactor factor) {
+    pc.console.Write(FactorLine(factor));
     if (IsInRightHalfPlane(factor)) {
         pc.console.Write("  RHP ");
     } else {
-        WriteIn(pc, colour::kHeading, "  LHP ");
+        WriteIn(pc, ColourScheme::kHeading, "  LHP ");
     }
     WriteIn(pc, kBlack, '\n');
 }
@@ -66,7 +73,7 @@ void SelectConjugateFactor(Pc& pc, Polynomial& q, ConjugatePairFactor factor) {
     const ConsoleState listing = pc.console.State();
     pc.console.MoveTo(10, 16);
     if (ReadYesNoKey(pc, "      Select this one (Y/N) ?")) {
-        ClearWindow(pc, kInversionWindow, colour::kA);
+        ClearWindow(pc, kInversionWindow, ColourScheme::kA);
         if (ReadYesNoKey(pc, "    Invert root-pair with respect to unit circle (Y/N) ?")) {
             factor = Inverted(factor);
         }
@@ -80,9 +87,8 @@ void ListConjugateFactors(Pc& pc, Polynomial& q, const std::vector<Root>& roots)
     const bool selecting = OfferFactorSelection(pc);
     if (selecting) q = {1};
     pc.console.WriteLine("Second-order factors from complex-conjugate pairs :");
-    Pager pager(pc, kFactorsWindow);
     for (const ConjugatePairFactor factor : ConjugateFactors(roots)) {
-        ShowConjugateFactor(pc, pager, factor);
+        ShowConjugateFactor(pc, factor);
         if (selecting) SelectConjugateFactor(pc, q, factor);
     }
     pc.console.Write("               no more conjugate pairs found              ");
@@ -94,7 +100,7 @@ void RunRootsDialog(Pc& pc, Calculator& calculator) {
         return pc.console.WriteAt(10, 10, " Highest power of A must not be zero !!\n");
     }
     const RootEstimates found = RootFinder(calculator.a);
-    ListRootsWithRadius(pc, found);
+    ListRootsWithRadius(pc.console, found);
     if (ReadYesNoKey(pc, "Show second-order factors from conjugate pairs (Y/N)?")) {
         ListConjugateFactors(pc, calculator.q, found.roots);
     }
@@ -109,10 +115,10 @@ void RunRootsDialog(Pc& pc, Calculator& calculator) {
 }  // namespace
 
 void RootsOfACommand(Pc& pc, Calculator& calculator) {
-    OpenTitledBox(pc, " roots window ", colour::kQ, kRootsBox);
+    OpenTitledBox(pc, " roots window ", ColourScheme::kQ, kRootsBox);
     RunRootsDialog(pc, calculator);
     PauseInBox(pc);
-    pc.console.SetBackground(colour::kA);
+    pc.console.SetBackground(ColourScheme::kA);
     pc.console.Clear();
     DrawMimicMenu(pc);
 }

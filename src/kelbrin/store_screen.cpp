@@ -90,17 +90,17 @@ void StoreStatusCommand(Pc& pc, Calculator& calculator) {
         const std::string state =
             slot.Empty() ? " is empty"
                          : " contains a polynomial of degree " + FormatInteger(slot.degree, 2);
-        WriteIn(pc, colour::kB, " location ", number, state, " and is called ");
-        WriteIn(pc, colour::kHighlight, slot.name, '\n');
+        WriteIn(pc, ColourScheme::kB, " location ", number, state, " and is called ");
+        WriteIn(pc, ColourScheme::kHighlight, slot.name, '\n');
     }
-    pc.console.SetTextColour(colour::kA);
+    pc.console.SetTextColour(ColourScheme::kA);
     PressAnyKeyPause(pc);
 }
 
 void QuitCalculatorCommand(Pc& pc, Calculator& calculator) {
     pc.console.WriteLine(" Number of commands executed so far during this run is ",
                          FormatInteger(calculator.command_count, 3));
-    pc.console.SetTextColour(colour::kWarning);
+    pc.console.SetTextColour(ColourScheme::kWarning);
     calculator.quit = ReadYesNoKey(pc, "      Really quit polynomial calculator (Y/N) ? ");
     WriteBackStore(calculator);
 }

@@ -7,9 +7,8 @@
 namespace ohmwork::kelbrin {
 namespace {
 
-using testing::ContainsRegex;
+using testing::AllOf;
 using testing::HasSubstr;
-using testing::Not;
 
 // The keys run out at the screen that must show the words.
 struct Dialog {
@@ -42,7 +41,8 @@ TEST(Walkthrough, ExaminesTwoFilters) {
     EXPECT_EQ(outcome.exit_code, 0);
     for (const char* words :
          {"105.000000 x X^ 0 + 105.000000 x X^ 1 + 45.000000 x X^ 2", "Polynomial is Hurwitz",
-          "-2.10378", "9.14013", "11.48780", "Butterworth 3",
+          "want to overwrite ?? polynomial A overwritten", "-2.10378", "9.14013", "11.48780",
+          "Butterworth 3",
           "6.000000 x X^ 0 + 0.000000 x X^ 1 + 2.000000 x X^ 2 + 0.000000 x X^ 3"}) {
         EXPECT_THAT(Words(outcome.transcript), HasSubstr(words));
     }
@@ -82,7 +82,7 @@ TEST(Commands, ComputeRAndQ) {
                    {"19\n", Listed('R', {3, 2, 1})},
                    {"20\n21\n3\n", Listed('R', {15, 15, 6, 1})},
                    {"21\n28\n3\n", Listed('R', {0, -3, 0, 4})},
-                   {"21\n15\n 7\nay 7\nby 11\n ", "268435456 x X^30 PRESS"},
+                   {"21\n15\n 7\nay 7\nby 11\n", "268435456 x X^30 PRESS"},
                    {"21\n16\n 7\nay 21\n15\n 7\nby 11\n", "polynomial exceeds 30"}},
                   kSources);
 }
@@ -169,16 +169,23 @@ TEST(Listings, HaveTheChosenFormat) {
     ExpectScreens({{"25\n3\n", "present setting is: short"}});
 }
 
-TEST(Listings, AreNeverCoveredCutOrScrolledAwayUnread) {
-    const std::string roots = "21\n27\n 7\nay 15\n";
-    ExpectScreens({{Get('a', Repeated(' ', 29) + "7") + "2\na", "X^28 + 7.000000 x X^29 PRESS"},
-                   {Get('a', Repeated(' ', 30) + "7") + "2\na", "A : 0.000000 x X^ 0"},
+TEST(Listings, AreNotCoveredByThePauseAndTakeOneKeyHoweverLong) {
+    ExpectScreens({{Get('a', Repeated(' ', 30) + "7") + "2\na", "A : 0.000000 x X^ 0"},
                    {Get('a', Repeated(' ', 30) + "7") + "2\na", "7.000000 x X^30 PRESS"},
-                   {"25\n2\n5\n20\n20\n", "x X^ 0 +"},
-                   {"25\n2\n5\n20\n20\n ", "1.000000000 x X^20 PRESS"},
-                   {roots, "poor convergence achieved"},
-                   {roots + " ", "conjugate pairs (Y/N)?"}});
-    EXPECT_THAT(PlayAfresh("20\n20\n").Text(), Not(ContainsRegex("\n [0-9]*\\.?[0-9]{0,5} x X")));
+                   {"25\n2\n5\n20\n20\n", "1.000000000 x X^20 PRESS"},
+                   {"25\n2\n5\n20\n20\n ", "Enter command"}});
+}
+
+TEST(RootsWindow, KeepsThePoorConvergenceWarningInSight) {
+    // Lists of 13, 14 and 27 rows, and one of seven roots so large that their lines wrap.
+    for (const std::string& keys :
+         {Get('a', Repeated(' ', 12) + "10 1"), Get('a', Repeated(' ', 13) + "10 1"),
+          std::string("21\n27\n 7\nay "), Get('a', Repeated(' ', 6) + "1e30 1")}) {
+        EXPECT_THAT(Words(PlayAfresh(keys + "15\n").Text()),
+                    AllOf(HasSubstr("poor convergence achieved"), HasSubstr("expect inaccuracy"),
+                          HasSubstr("conjugate pairs (Y/N)?")))
+            << keys;
+    }
 }
 
 TEST(NumberEntry, ExplainsARejectedLineAndAsksAgain) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <numbers>
 #include <random>
 
@@ -68,20 +69,12 @@ TEST(Bilinear, IsExactAtTheHighestDegree) {
 }
 
 TEST(RootFinder, FindsKnownRoots) {
-    std::vector<Root> chebychev;
     std::vector<Root> small;
     for (int k = 0; k < 18; ++k) {
-        chebychev.emplace_back(std::cos((k + 0.5) * std::numbers::pi / 18));
         small.push_back(std::polar(0.01, k * std::numbers::pi / 9));
     }
-    for (const auto& roots : std::vector<std::vector<Root>>{{5},
-                                                            {0, -3},
-                                                            {1e-20, -3},
-                                                            {0, 0, 0},
-                                                            {-1, -1},
-                                                            {{0, 1}, {0, -1}, 1e4},
-                                                            chebychev,
-                                                            small}) {
+    for (const auto& roots : std::vector<std::vector<Root>>{
+             {5}, {0, -3}, {1e-20, -3}, {0, 0, 0}, {-1, -1}, {{0, 1}, {0, -1}, 1e4}, small}) {
         const RootEstimates found = RootFinder(Scaled(MultipliedOut(roots), -4));
         EXPECT_TRUE(found.converged);
         ASSERT_EQ(found.roots.size(), roots.size());
@@ -94,11 +87,24 @@ TEST(RootFinder, FindsKnownRoots) {
     }
 }
 
-TEST(RootFinder, GivesBesselRootsThatMultiplyOutAgain) {
-    for (int degree = 2; degree <= 14; ++degree) {
+TEST(RootFinder, GivesTheRootsOfFilterPolynomialsOrAdmitsFailure) {
+    for (int degree = 2; degree <= 20; ++degree) {
         const Polynomial p = Bessel(degree);
-        const Polynomial again = MultipliedOut(RootFinder(p).roots);
+        const RootEstimates found = RootFinder(p);
+        ASSERT_EQ(found.converged, degree <= 14) << degree;
+        if (!found.converged) continue;
+        const Polynomial again = MultipliedOut(found.roots);
         for (int k = 0; k <= degree; ++k) EXPECT_NEAR(ToDouble(again[k] / p[k]), 1, 1e-5) << degree;
+    }
+    for (int degree = 2; degree <= 27; ++degree) {
+        RootEstimates found = RootFinder(Chebychev(degree));
+        ASSERT_EQ(found.converged, degree <= 18) << degree;
+        if (!found.converged) continue;
+        std::ranges::sort(found.roots, {}, [](Root root) { return -root.real(); });
+        for (int k = 0; k < degree; ++k) {
+            const double exact = std::cos((k + 0.5) * std::numbers::pi / degree);
+            EXPECT_LT(std::abs(found.roots[k] - exact), 1.5e-6) << degree;
+        }
     }
 }
 
