@@ -278,6 +278,7 @@ TEST(Endurance, RandomKeys) {
                                      "21\n27\n 7\nby ",
                                      "12\n  7\nay ",
                                      Get('a', "1e38 1e-38 0 1e-30"),
+                                     Get('a', "1 1 1 1") + "17\n",
                                      Get('b', "2"),
                                      Store(9, 'r', "x")};
     for (int command = 1; command <= 27; ++command) phrases.push_back(Concat('\n', command, '\n'));

@@ -15,6 +15,10 @@ using testing::Not;
 
 const std::string kDecay = "10\n1\n1\n1\n1\n";  // enters 1 / (S + 1)
 
+// Its poles are 1.7E-56 and +-1.4E26.
+const std::string kHopeless =
+    "10\n1\n3\n5.59268827588e-22\n-3.29093176626e34\n6.40313930525e-23\n1.69699916091e-18\n";
+
 // The keys follow the one that leaves the title window.
 test::Outcome Play(const std::string& keys) { return test::Play(PellmarMain, ' ' + keys); }
 
@@ -115,11 +119,7 @@ TEST(Refusals, AResponseThatOverflowsLeavesTheEarlierCurve) {
 }
 
 TEST(Refusals, RootsThatWereNotFoundAreNeitherListedNorPlotted) {
-    // The roots are 1.7E-56 and +-1.4E26.
-    const std::string hopeless =
-        kDecay +
-        "3 10\n1\n3\n5.59268827588e-22\n-3.29093176626e34\n6.40313930525e-23\n"
-        "1.69699916091e-18\n";
+    const std::string hopeless = kDecay + "3 " + kHopeless;
     EXPECT_THAT(Play(hopeless + "3").Text(),
                 AllOf(HasSubstr("DOES NOT CONVERGE"), Not(HasSubstr("E+00"))));
     const auto plot = Play(hopeless + "8");
@@ -185,8 +185,12 @@ TEST(SmallFont, StandsOnItsLineAndDrawsByXor) {
 const test::Subject kPellmar{"pellmar", PellmarMain};
 
 TEST(Endurance, RandomKeys) {
-    test::PlayRandomKeys(kPellmar, {kDecay, "frc4.txt\n8", "7600\n1E38\n8", "71\n1E-38\n8",
-                                    "10\n1E38\n3\n1E-38\n1E38\n-1\n1E-38\n3 8", "5 8"});
+    std::string ones;
+    for (int k = 0; k < 10; ++k) ones += "1\n";
+    const std::string longest = Concat("19\n", ones, "10\n", ones, "1\n2  3 4 8");
+    test::PlayRandomKeys(kPellmar,
+                         {kDecay, kHopeless + "3 8", longest, "frc4.txt\n8", "7600\n1E38\n8",
+                          "71\n1E-38\n8", "10\n1E38\n3\n1E-38\n1E38\n-1\n1E-38\n3 8", "5 8"});
 }
 
 TEST(Endurance, DamagedEquationFile) {
