@@ -197,6 +197,9 @@ Result<std::string, ErrorCode> ReadFile(std::string_view name) {
     const int file = open(NativePath(name).c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return Failure{LastError(ErrorCode::kDiskRead)};
     std::string bytes;
+    if (struct stat status{}; fstat(file, &status) == 0) {
+        bytes.reserve(std::min<std::size_t>(status.st_size, kLargestFile));
+    }
     std::array<char, 16384> block{};
     ssize_t count = 0;
     while (bytes.size() <= kLargestFile && (count = read(file, block.data(), block.size())) > 0) {
