@@ -22,5 +22,13 @@ void AdderTruthTable(benchmark::State& state) {
 }
 BENCHMARK(AdderTruthTable)->Unit(benchmark::kMillisecond);
 
+// From the start of the menu to the first page of that 2 MB report. The target is 16 ms.
+void DisplayAdderTable(benchmark::State& state) {
+    const test::Workspace workspace("quorvel");
+    test::Play(QuorvelMain, "", {"adder.txt", "adder.out"});
+    for ([[maybe_unused]] auto iteration : state) test::Play(QuorvelMain, "fadder.out\n");
+}
+BENCHMARK(DisplayAdderTable)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace ohmwork::quorvel

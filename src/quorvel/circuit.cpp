@@ -26,9 +26,16 @@ Signal UseGateOutput(Circuit& circuit, PinReference output) {
     Signal& signal = PinSlot(circuit, output);
     if (signal == kNotValid) {
         signal = circuit.signals++;
-        circuit.deferred_list[signal] = output;
+        circuit.gates[signal] = output;
     }
     return signal;
+}
+
+void Connect(Circuit& circuit, PinReference input, Signal source) {
+    Signal& slot = PinSlot(circuit, input);
+    if (slot != kNotValid) circuit.replacements.insert(source);
+    if (circuit.gates.contains(source)) circuit.deferred_list.push_back(source);
+    slot = source;
 }
 
 std::vector<Signal> GateInputs(const Circuit& circuit, PinReference output) {

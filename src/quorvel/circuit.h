@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,13 +24,17 @@ struct VariableRecord {
 };
 using Variables = std::vector<VariableRecord>;
 
-using PinSlotTable = std::array<Signal, kMostPins + 1>;  // by pin number
+using PinSlotTable = std::array<Signal, kMostPins + 1>;         // by pin number
+using ChipTable = std::map<std::pair<int, int>, PinSlotTable>;  // by type and reference
+using DeferredList = std::vector<Signal>;
 
 struct Circuit {
     Variables inputs;
     Variables outputs;
-    std::map<std::pair<int, int>, PinSlotTable> chips;  // by type and reference
-    std::map<Signal, PinReference> deferred_list;       // the gate outputs in use
+    ChipTable chips;
+    std::map<Signal, PinReference> gates;  // the output pins in use
+    DeferredList deferred_list;            // those that drive a pin, in the order of connection
+    std::set<Signal> replacements;         // what has been connected in place of something else
     int signals = kNotValid + 1;
     bool truth_table_mode = false;
 };
@@ -42,8 +47,10 @@ bool HasChip(const Circuit& circuit, PinReference pin);
 // A chip comes into being, unconnected, when one of its pins is first asked for.
 Signal& PinSlot(Circuit& circuit, PinReference pin);
 
-// The signal of a gate's output pin; from now on the gate is simulated.
 Signal UseGateOutput(Circuit& circuit, PinReference output);
+
+// A pin has one connection, the last; whatever it was wired to before is left as it is.
+void Connect(Circuit& circuit, PinReference input, Signal source);
 
 std::vector<Signal> GateInputs(const Circuit& circuit, PinReference output);
 

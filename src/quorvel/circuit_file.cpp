@@ -155,7 +155,7 @@ PinReference ReadPin(const Parser& parser) {
 }
 
 // In value mode a gate's inputs must be connected before its output is used. A truth table finds
-// an open input when its rows are computed.
+// such a fault only when its rows are computed.
 Signal ReadGateOutput(Parser& parser, std::string_view full_stop) {
     Circuit& circuit = parser.circuit;
     const PinReference pin = ReadPin(parser);
@@ -191,14 +191,13 @@ Signal ReadSource(Parser& parser) {
 void ParseConnection(Parser& parser) {
     const PinReference target = ReadPin(parser);
     if (const Complaint complaint = CheckPinIsInput(target)) throw Error(parser, *complaint);
-    Signal& slot = PinSlot(parser.circuit, target);
-    if (slot != kNotValid) {
+    if (PinSlot(parser.circuit, target) != kNotValid) {
         parser.on_warning(AtLine(parser, Kind::kWarning, "WARNING - Chip input '", target.type, '.',
                                  target.reference, '.', target.pin,
                                  "' already connected.\n"
                                  "The last connection in input will be used for simulation."));
     }
-    slot = ReadSource(parser);
+    Connect(parser.circuit, target, ReadSource(parser));
 }
 
 void ParseAssignment(Parser& parser) {
@@ -229,10 +228,14 @@ void ParseStatements(Parser& parser) {
         if (first == TokenClass::kInput || first == TokenClass::kOutput) {
             ParseVariableBlock(parser);
             ReadCircuitLine(parser);  // A block may not end the file.
-        } else {
-            first == TokenClass::kPinReference ? ParseConnection(parser) : ParseAssignment(parser);
-            more = TryNextLine(parser);
+            continue;
         }
+        if (first == TokenClass::kPinReference) {
+            ParseConnection(parser);
+        } else {
+            ParseAssignment(parser);
+        }
+        more = TryNextLine(parser);
     }
 }
 

@@ -27,16 +27,19 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 }  // namespace
 
+std::string_view TakeCountedLine(std::string_view& rest) {
+    std::size_t length = std::min(rest.substr(0, kLongestRead).find('\n'), kLongestRead - 1) + 1;
+    // CR LF is one character, and is never parted.
+    if (length < rest.size() && rest.substr(length - 1, 2) == "\r\n") ++length;
+    std::string_view line = rest.substr(0, length);
+    line = line.substr(0, line.find(kEndOfText));
+    rest.remove_prefix(line.size());
+    return line;
+}
+
 std::vector<std::string_view> CountedLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
-    for (std::string_view rest = bytes.substr(0, bytes.find(kEndOfText)); !rest.empty();) {
-        std::size_t length =
-            std::min(rest.substr(0, kLongestRead).find('\n'), kLongestRead - 1) + 1;
-        // CR LF is one character, and is never parted.
-        if (length < rest.size() && rest.substr(length - 1, 2) == "\r\n") ++length;
-        lines.push_back(rest.substr(0, length));
-        rest.remove_prefix(lines.back().size());
-    }
+    for (std::string_view line; !(line = TakeCountedLine(bytes)).empty();) lines.push_back(line);
     return lines;
 }
 

@@ -9,8 +9,11 @@
 
 namespace ohmwork::quorvel {
 
-// The lines of a file as messages count them, each with its line end: one of more than 159
-// characters counts as several. They are views into the bytes, up to a Ctrl-Z.
+// Takes off the next line as messages count them, with its line end: one of more than 159
+// characters counts as several. Empty at the end of the text, which a Ctrl-Z also marks.
+std::string_view TakeCountedLine(std::string_view& rest);
+
+// All of them, as views into the bytes.
 std::vector<std::string_view> CountedLines(std::string_view bytes);
 
 // A counted line, numbered from 1, with its line end as '\n'.

@@ -31,9 +31,12 @@ std::optional<int> AskCount(Desktop& desktop, std::string_view block) {
 }
 
 std::optional<std::string> AskVariable(Desktop& desktop, int number) {
+    constexpr Point kTitlePlace{24, 10};  // centred as if it had no number
+    const std::string title = Concat("┤ Enter in variable name number: "_cp, number, "├"_cp);
     for (;;) {
-        ShowPrompt(desktop, {"┤ Enter in variable name number: "_cp, kReturnToExit, 20});
-        PutText(desktop.pc.screen.cells, {57, 10}, Concat(number, "├"_cp), kBright);
+        ShowPrompt(desktop, {"", kReturnToExit, 20});
+        PutText(desktop.pc.screen.cells, kTitlePlace, title, kBright);
+        desktop.pc.transcript.WriteChangedRows(kTitlePlace.y, kTitlePlace.y);
         const std::string name = PopupReadLine(desktop);
         if (name.empty()) return std::nullopt;
         if (!IsReservedWord(name)) return name;
@@ -74,7 +77,7 @@ AfterItem RunCreateDialog(Desktop& desktop) {
     auto name = AskFileName(desktop);
     if (!name) return AfterItem::kFreshMenu;
     if (CheckCanSave(*name)) {
-        ClearScreen(desktop.pc);
+        ClearScreenBios(desktop.pc);
         EndWithError(desktop.pc, Concat("Could not open file ", *name, '.'));
     }
     const auto text = AskDescription(desktop);

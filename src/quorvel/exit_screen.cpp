@@ -8,7 +8,7 @@ namespace {
 constexpr Milliseconds kTimeToRead{300};
 
 void ShowExiting(Pc& pc) {
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     PutText(pc.screen.cells, {33, 11}, "Exiting...", kBright | kBlink);
     ParkCursor(pc);
 }
@@ -17,7 +17,7 @@ void ShowExiting(Pc& pc) {
 
 void ShowReloading(Pc& pc, std::string_view notice) {
     pc.keyboard.SetBreakKeys(BreakKeys::kNone);
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     pc.console.WriteAt(1, 11, notice);
     ParkCursor(pc);
     pc.keyboard.Pause(kTimeToRead);
@@ -46,7 +46,7 @@ void ExitScreen(Pc& pc) {
 
 void QuickExitScreen(Pc& pc) {
     ShowExiting(pc);
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     throw ProgramEnd{0};
 }
 

@@ -17,10 +17,10 @@ constexpr PopupWindow kMenuWindow{kDoubleFrame, kBright, kNormalText, {22, 5, 52
 AfterItem RunDosShell(Desktop& desktop) {
     Pc& pc = desktop.pc;
     ClosePopup(desktop, kBackground);
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     pc.console.WriteLine("Dos Shell: To return to Quorvel type 'EXIT'");
     static_cast<void>(RunShell(pc));
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     OpenPopup(desktop, kBackground);
     return AfterItem::kSameMenu;
 }
@@ -40,11 +40,11 @@ constexpr std::array kSimulatorMenuTable{
 
 void RunSimulatorMenu(Pc& pc) {
     Desktop desktop{pc};
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     OpenPopup(desktop, kBackground);
     RunPopupMenu(desktop,
                  {kMenuWindow, kMenuShadow, "╡ Quorvel Main Menu ╞"_cp, kSimulatorMenuTable});
-    ClearScreen(pc);
+    ClearScreenBios(pc);
 }
 
 }  // namespace ohmwork::quorvel

@@ -128,6 +128,8 @@ std::string PopupReadLine(Desktop& desktop) {
 }
 
 void PauseOnStatusRow(Pc& pc, int column, std::string_view text) {
+    // The page is shown first, so that a terminal of 24 rows moves on to the prompt.
+    pc.keyboard.Pause(Milliseconds(1));
     const Point cursor = pc.screen.cursor;
     PutText(pc.screen.cells, {column, kStatusRow}, text, kInverse);
     ParkCursor(pc);

@@ -69,7 +69,7 @@ std::string PopupReadLine(Desktop& desktop);
 // Below the last row, where it is not seen.
 inline void ParkCursor(Pc& pc) { pc.screen.cursor = {1, kTextRows}; }
 
-inline void ClearScreen(Pc& pc) { pc.console.EnterTextMode(); }
+inline void ClearScreenBios(Pc& pc) { pc.console.EnterTextMode(); }
 
 // Shows a text on the status row for as long as it waits for a key.
 void PauseOnStatusRow(Pc& pc, int column, std::string_view text);

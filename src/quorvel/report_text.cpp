@@ -15,13 +15,13 @@ constexpr int kLetters = 26;
 constexpr std::size_t kPieceSize = 32768;
 constexpr char kThinRule = U'─'_cp;
 
-std::string InMiddle(std::string_view text) {
+std::string PadCentre(std::string_view text) {
     return Concat(Repeated(' ', (kPageWidth - Length(text)) / 2),
                   TrimmedRight(text.substr(0, kPageWidth)));
 }
 
 // The line end counts in the width.
-std::string CentredLine(std::string_view text) { return InMiddle(Concat(text, ' ')) + '\n'; }
+std::string CentredLine(std::string_view text) { return PadCentre(Concat(text, ' ')) + '\n'; }
 
 std::string HeadRule() { return CentredLine(Repeated(U'═'_cp, kHeadRuleWidth)); }
 
@@ -30,18 +30,18 @@ std::string SectionTitle(std::string_view title) {
                   '\n');
 }
 
-std::string SimulationHeader(std::string_view circuit_name, std::string_view report_name) {
+std::string WriteSimulationHeader(std::string_view circuit_name, std::string_view report_name) {
     return Concat('\n', HeadRule(), '\n', CentredLine(Concat("Input Filename: ", circuit_name)),
                   CentredLine(Concat("Output Filename: ",
                                      report_name.empty() ? "- Not Given -" : report_name)),
                   '\n', HeadRule());
 }
 
-std::string VariableValues(std::string_view title, const Variables& variables,
-                           const Simulation& simulation) {
+std::string WriteVariableValues(std::string_view title, const Variables& variables,
+                                const Simulation& simulation) {
     std::string text = SectionTitle(title);
     for (const VariableRecord& variable : variables) {
-        text += Concat(InMiddle(variable.name + " =  "), ' ', simulation.Value(variable.signal, 0),
+        text += Concat(PadCentre(variable.name + " =  "), ' ', simulation.Value(variable.signal, 0),
                        '\n');
     }
     return text;
@@ -81,8 +81,8 @@ std::string KindsOfInput(const Circuit& circuit, const Simulation& simulation) {
         for (const VariableRecord& input : generated) text += CentredLine(input.name);
     }
     if (generated.size() != circuit.inputs.size()) {
-        text += VariableValues("Input variables whose values were given as constant",
-                               ConstantInputs(circuit), simulation);
+        text += WriteVariableValues("Input variables whose values were given as constant",
+                                    ConstantInputs(circuit), simulation);
     }
     return text;
 }
@@ -104,14 +104,15 @@ std::string CountCheck(const Circuit& circuit) {
 Report::Report(const Circuit& circuit, Simulation simulation, std::string_view circuit_name,
                std::string_view report_name)
     : simulation_(std::move(simulation)),
-      head_(SimulationHeader(circuit_name, report_name)),
+      head_(WriteSimulationHeader(circuit_name, report_name)),
       tail_(CountCheck(circuit)) {
     if (circuit.truth_table_mode) {
         head_ += KindsOfInput(circuit, simulation_);
         LayOutTable(circuit);
     } else {
-        head_ += VariableValues("Input variables", UsedVariables(circuit.inputs), simulation_);
-        head_ += VariableValues("Output variables", UsedVariables(circuit.outputs), simulation_);
+        head_ += WriteVariableValues("Input variables", UsedVariables(circuit.inputs), simulation_);
+        head_ +=
+            WriteVariableValues("Output variables", UsedVariables(circuit.outputs), simulation_);
         head_ += "\n\n";
     }
 }

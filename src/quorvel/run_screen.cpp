@@ -23,7 +23,7 @@ constexpr int kLinesOnPage = 23;
 }
 
 [[noreturn]] void GateInputFailure(Pc& pc, RunMode mode, PinReference gate) {
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     ShowError(pc, GateInputFailureText(gate));
     if (mode == RunMode::kMenu) {
         pc.console.WriteError(
@@ -37,7 +37,7 @@ constexpr int kLinesOnPage = 23;
     Pc& pc = desktop.pc;
     if (error.kind == Kind::kGateInput) {
         if (run.mode == RunMode::kCommandLine) GateInputFailure(pc, run.mode, error.gate);
-        ClearScreen(pc);
+        ClearScreenBios(pc);
     }
     if (error.kind == Kind::kDuplicateName) {
         pc.console.WriteLine("\a\n", error.message);
@@ -69,7 +69,7 @@ void WarningStop(Desktop& desktop, const Run& run, const Diagnostic& warning) {
     if (in_menu) ErrorLineEditor(desktop, run.circuit, warning.line);
     pc.console.WriteError("\nContinuing...\n");
     pc.keyboard.Pause(Milliseconds(1000));
-    ClearScreen(pc);
+    ClearScreenBios(pc);
 }
 
 [[noreturn]] void RefuseHugeTable(Pc& pc) {
@@ -94,7 +94,7 @@ void ConfirmLongTable(Pc& pc, RunMode mode, int inputs) {
         if (mode == RunMode::kMenu) Reload(pc, kReloadingAfterRun);
         QuickExitScreen(pc);
     }
-    ClearScreen(pc);
+    ClearScreenBios(pc);
 }
 
 void ShowReport(Pc& pc, Report& report) {

@@ -55,7 +55,7 @@ AfterItem SimulateCircuitDialog(Desktop& desktop) {
     ClosePrompt(desktop);
     if (!circuit) return AfterItem::kFreshMenu;
 
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     RunSimulation(desktop, {RunMode::kMenu, *circuit, *report});
     if (report->name.empty()) {
         pc.console.Write("Press any key to continue. . . ");

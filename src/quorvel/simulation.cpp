@@ -5,18 +5,18 @@
 namespace ohmwork::quorvel {
 namespace {
 
-using Word = Column::value_type;
+using Word = PinCell::value_type;
 
 Word Combine(Logic logic, Word a, Word b) {
     if (logic == Logic::kAnd || logic == Logic::kNand) return a & b;
     return logic == Logic::kXor ? a ^ b : a | b;
 }
 
-Column GateEvaluator(Logic logic, const std::vector<Signal>& inputs,
-                     const std::vector<Column>& columns) {
-    Column output = columns[inputs.front()];
+PinCell GateEvaluator(Logic logic, const std::vector<Signal>& inputs,
+                      const std::vector<PinCell>& cells) {
+    PinCell output = cells[inputs.front()];
     for (std::size_t k = 1; k < inputs.size(); ++k) {
-        const Column& input = columns[inputs[k]];
+        const PinCell& input = cells[inputs[k]];
         for (std::size_t i = 0; i < output.size(); ++i) {
             output[i] = Combine(logic, output[i], input[i]);
         }
@@ -28,30 +28,50 @@ Column GateEvaluator(Logic logic, const std::vector<Signal>& inputs,
 }
 
 // One bit of the row number. The six lowest bits give the same pattern in every word.
-Column CounterBit(std::size_t bit, std::size_t words) {
+PinCell CounterBit(std::size_t bit, std::size_t words) {
     Word pattern = 0;
     for (Word row = 0; row < kRowsInWord; ++row) pattern |= (row >> bit & 1) << row;
-    Column column(words);
+    PinCell cell(words);
     for (std::size_t i = 0; i < words; ++i) {
-        column[i] = (i * kRowsInWord >> bit & 1) != 0 ? ~Word{0} : pattern;
+        cell[i] = (i * kRowsInWord >> bit & 1) != 0 ? ~Word{0} : pattern;
     }
-    return column;
+    return cell;
 }
 
-// Computes a gate after those that drive it. Gives the gate that cannot be computed, if any.
-std::optional<PinReference> Compute(const Circuit& circuit, Signal signal,
-                                    std::vector<Column>& columns, std::vector<bool>& begun) {
-    if (!columns[signal].empty()) return std::nullopt;
-    const PinReference gate = circuit.deferred_list.at(signal);
+struct Evaluation {
+    const Circuit& circuit;
+    std::vector<PinCell> cells;
+    std::vector<bool> begun;
+};
+
+enum class Turn { kInOrder, kAhead };
+
+// A gate's drivers have had their turn before it, unless a second connection put one there later:
+// that one is computed ahead of its turn. Gives the gate that cannot be computed, if any.
+std::optional<PinReference> Compute(Evaluation& evaluation, Signal signal, Turn turn) {
+    auto& [circuit, cells, begun] = evaluation;
+    if (!cells[signal].empty()) return std::nullopt;
+    const PinReference gate = circuit.gates.at(signal);
     if (begun[signal]) return gate;
     begun[signal] = true;
     const std::vector<Signal> inputs = GateInputs(circuit, gate);
     for (const Signal input : inputs) {
         if (input == kNotValid) return gate;
-        if (const auto failed = Compute(circuit, input, columns, begun)) return failed;
+        if (turn == Turn::kAhead || circuit.replacements.contains(input)) {
+            if (const auto failed = Compute(evaluation, input, Turn::kAhead)) return failed;
+        }
+        if (cells[input].empty()) return gate;
     }
-    columns[signal] = GateEvaluator(FamilyOf(gate.type).logic, inputs, columns);
+    cells[signal] = GateEvaluator(FamilyOf(gate.type).logic, inputs, cells);
     return std::nullopt;
+}
+
+std::vector<Signal> EvaluationOrder(const Circuit& circuit) {
+    std::vector<Signal> order = circuit.deferred_list;
+    for (const VariableRecord& output : circuit.outputs) {
+        if (output.signal != kNotValid) order.push_back(output.signal);
+    }
+    return order;
 }
 
 }  // namespace
@@ -61,17 +81,18 @@ Result<Simulation, PinReference> Simulate(const Circuit& circuit) {
     const unsigned rows = 1U << generated.size();
     const std::size_t words = (rows + kRowsInWord - 1) / kRowsInWord;
 
-    std::vector<Column> columns(circuit.signals);
-    columns[kLow] = Column(words, 0);
-    columns[kHigh] = Column(words, ~Word{0});
+    std::vector<PinCell> cells(circuit.signals);
+    cells[kLow] = PinCell(words, 0);
+    cells[kHigh] = PinCell(words, ~Word{0});
     std::size_t bit = generated.size();
-    for (const VariableRecord& input : generated) columns[input.signal] = CounterBit(--bit, words);
+    for (const VariableRecord& input : generated) cells[input.signal] = CounterBit(--bit, words);
 
-    std::vector<bool> begun(circuit.signals);
-    for (const auto& [signal, gate] : circuit.deferred_list) {
-        if (const auto failed = Compute(circuit, signal, columns, begun)) return Failure{*failed};
+    Evaluation evaluation{circuit, std::move(cells), std::vector<bool>(circuit.signals)};
+    for (const Signal signal : EvaluationOrder(circuit)) {
+        if (const auto failed = Compute(evaluation, signal, Turn::kInOrder))
+            return Failure{*failed};
     }
-    return Simulation{rows, std::move(columns)};
+    return Simulation{rows, std::move(evaluation.cells)};
 }
 
 }  // namespace ohmwork::quorvel

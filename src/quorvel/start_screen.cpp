@@ -27,7 +27,7 @@ std::optional<std::string> CheckDosFileName(std::string_view name) {
 // A wrong key is shown between the pointers until the next one replaces it.
 char AskFileNameChoice(Pc& pc, std::string_view problem, std::string_view choices,
                        std::string_view letters) {
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     pc.console.WriteError(Concat("\a\n\t\t\t\tFile name Error\n\t\t\t\t---------------\n\n\t",
                                  problem, "\n\n\tEnter in the letter of your choice:\n\n", choices,
                                  "\n\t\t\t    ►   ◄\b\b\b"_cp));
@@ -87,14 +87,14 @@ Run OpenCommandLineFiles(Pc& pc) {
 
     auto report = AcceptReportName(pc, pc.arguments[1], name);
     while (!report) report = AcceptReportName(pc, AskNewOutputFile(pc), name);
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     return {RunMode::kCommandLine, {name, *bytes}, *report};
 }
 
 void OnUserInterrupt(Desktop& desktop) {
     Pc& pc = desktop.pc;
     pc.keyboard.SetBreakKeys(BreakKeys::kNone);
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     OpenPopupExploding(desktop, kCtrlCWindow, 750);
     PopupPuts(desktop, "\n   USER INTERRUPT - PROGRAM ABORTING");
     ParkCursor(pc);
@@ -129,7 +129,7 @@ int RunMenuUntilExit(Pc& pc) {
 }  // namespace
 
 int QuorvelMain(Pc& pc) {
-    ClearScreen(pc);
+    ClearScreenBios(pc);
     return pc.arguments.empty() ? RunMenuUntilExit(pc) : RunCommandLine(pc);
 }
 

@@ -20,7 +20,7 @@ Key WaitUnderTitle(Desktop& desktop, std::string_view title) {
 void PageThrough(Desktop& desktop, std::string_view text) {
     constexpr Rect kPage = kDisplayWindow.Interior();
     int rows = 0;
-    for (const std::string_view line : CountedLines(text)) {
+    for (std::string_view line; !(line = TakeCountedLine(text)).empty();) {
         const int length = Length(line) - (line.ends_with("\r\n") ? 1 : 0);
         rows += length > kPage.Width() ? 2 : 1;
         if (rows < kPage.Height()) {

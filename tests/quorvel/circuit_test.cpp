@@ -119,6 +119,9 @@ TEST(Rows, EqualTheRunWithThoseConstants) {
              Case{"4.1.1 a\n4.1.3 b\n4.1.3 4.1.2\nx 4.1.2\ny 4.1.4", {10, 10, 1, 1}},
              Case{"4.1.1 a\n4.1.3 a\n4.1.3 1\n4.1.5 b\nx 4.1.2\ny 4.1.4", {10, 10, 0, 0}},
              Case{"4.1.1 a\nx 4.1.2\n4.1.3 b\ny 4.1.4\n4.1.1 4.1.4", {1, 10, 1, 10}},
+             // The gate was computed before the two that now drive it.
+             Case{"4.1.1 b\n4.1.3 4.1.2\ny 4.1.4\n4.2.1 a\n4.2.3 4.2.2\nx 4.2.2\n4.1.1 4.2.4",
+                  {10, 10, 1, 1}},
              // An OUTPUT variable that is never assigned is not valid.
              Case{"8.1.1 a\n8.1.2 b\n8.1.4 y\nx 8.1.3", {2, 2, 2, 12}},
          }) {
@@ -142,12 +145,23 @@ TEST(Rows, PassThroughALongChainOfGates) {
     EXPECT_THAT(Outputs(text + "y " + source), ElementsAre(1, 0));
 }
 
-TEST(Rows, CannotBeComputedWithAnOpenInputOrALoop) {
-    for (const char* second_input : {"0.1.4 a", "0.1.2 0.1.3"}) {
-        const auto circuit = Parse(Concat("input begin 1 a end\noutput begin 1 y end\n0.1.1 a\n",
-                                          second_input, "\ny 0.1.3"));
-        EXPECT_EQ(Simulate(*circuit).error().pin, 3);
+TEST(Rows, NameTheFirstGateThatCannotBeComputed) {
+    const std::string head = "input begin 1 a end\noutput begin 2 x y end\n0.1.1 a\n";
+    const std::vector<std::pair<std::string, int>> cases{
+        {"y 0.1.3", 3},
+        {"0.1.2 0.1.3", 3},
+        {"0.1.2 a\ny 0.1.3\n0.1.2 0.1.3", 3},
+        {"4.1.1 0.1.3\n4.1.3 a\n0.1.2 4.1.4\ny 4.1.2", 3},  // its driver comes too late
+        {"y 0.1.3\nx 0.1.6", 6},
+        {"x 0.1.3\n4.1.1 0.1.8", 8},
+    };
+    for (const auto& [statements, pin] : cases) {
+        const auto simulation = Simulate(*Parse(head + statements));
+        ASSERT_FALSE(simulation) << statements;
+        EXPECT_EQ(simulation.error().pin, pin) << statements;
     }
+    // An OUTPUT variable is computed last, and from its last assignment alone.
+    EXPECT_THAT(Outputs(head + "x 0.1.6\nx 0.1.3\ny 0.1.3\n0.1.2 1"), ElementsAre(3, 0));
     EXPECT_EQ(GateInputFailureText({30, 2, 8}),
               "The output pin 8 on chip number 2 of an eight input NAND gate is used\n"
               "before all inputs to the gate are valid.\n"

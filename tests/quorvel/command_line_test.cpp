@@ -132,7 +132,8 @@ const test::Subject kQuorvel{"quorvel", QuorvelMain, {0, 1}};
 TEST(Endurance, RandomKeys) {
     test::PlayRandomKeys(
         kQuorvel,
-        {"<^C>snfaulty.txt\n", "<^C>snmux.txt\n", "<^C>syout\nofulladd.txt\n", "<^C>fadder.txt\n",
+        {"<^C>snfaulty.txt\n", "<^C>snmux.txt\n", "<^C>syout\nfulladd.txt\n",
+         "<^C>syout\n ofulladd.txt\n", "<^C>cnew\n o\n1\na\n1\ny\n4.1.1 a\n", "<^C>fadder.txt\n",
          "<^C>cnew\n\n1\na\n1\ny\n4.1.1 a\n", "snnew\n", "<F1><PgDn><Esc>", "y 4.1.2\n"});
 }
 
