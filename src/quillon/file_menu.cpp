@@ -13,14 +13,6 @@ using picture::Warning;
 constexpr std::string_view kExtension = ".QLN";
 constexpr int kPrintMargin = 8;
 
-// The request for the name stays on row 24, all but its first letter.
-void ShowFileNotFound(Pc& pc) {
-    pc.console.WriteAt(1, 23, "             File not found.  Check spelling and disk.");
-    pc.console.WriteAt(1, 24, ' ');
-    pc.console.WriteAt(1, 25, Repeated(' ', picture::kStatusWidth));
-    picture::ReadCommandKey(pc);
-}
-
 }  // namespace
 
 Warning SaveScreen(EditorScreen& screen) {
@@ -36,7 +28,8 @@ Warning GetScreen(EditorScreen& screen) {
         if (record.error() == ErrorCode::kDiskRead) {
             return FailureText("loaded", Describe(record.error()));
         }
-        ShowFileNotFound(screen.pc);
+        screen.ShowStatusRows({"             File not found.  Check spelling and disk.", "", ""});
+        picture::ReadCommandKey(screen.pc);
         return std::nullopt;
     }
     const auto drawing =

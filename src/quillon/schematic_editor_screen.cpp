@@ -62,7 +62,7 @@ Quit - Exit the program
 
 constexpr std::string_view kCommandLine = "Commands: Blank,Hold,?(help),Text,Print,Save,Get,Quit";
 
-constexpr std::string_view kElementCursorArt = R"(
+constexpr std::string_view kElementCursor = R"(
     .##..................##.
     ...##..............##...
     .....##..........##.....
@@ -80,7 +80,7 @@ picture::EditorLook SchematicEditorLook() {
                 {"Elements: Res,Cap,coiL,Wire,oPamp,Vsource,Isource,boX,Node,+(cross),modEl",
                  "   Ground,Delete,Arrow,Mosfet,jFet,dSource,bJt,diOde,Zdiode,(*) for Command",
                  kCommandLine},
-            .cursor_art = kElementCursorArt,
+            .cursor_art = kElementCursor,
             .cursor_offset = {-11, -5}};
 }
 
@@ -96,12 +96,6 @@ void BlankSchematic(EditorScreen& screen) {
     if (Confirm(screen, picture::kLoseQuestion)) screen.Clear();
 }
 
-void QuitSchematic(EditorScreen& screen) {
-    if (!Confirm(screen, picture::kQuitQuestion)) return;
-    screen.pc.console.EnterTextMode();
-    throw ProgramEnd{0};
-}
-
 // A key that is no command leaves the prompt standing.
 void PromptForCommand(EditorScreen& screen) {
     screen.ShowStatusLines("                      ENTER COMMAND", kCommandLine);
@@ -112,7 +106,7 @@ void PromptForCommand(EditorScreen& screen) {
         case 'G': warning = GetScreen(screen); break;
         case 'H': HoldScreen(screen); break;
         case 'P': warning = PrintSchematicImage(screen); break;
-        case 'Q': QuitSchematic(screen); break;
+        case 'Q': QuitEditor(screen); break;
         case 'S': warning = SaveScreen(screen); break;
         case 'T': EnterGraphicText(screen); break;
         default: return;
@@ -135,7 +129,7 @@ int QuillonMain(Pc& pc) {
         if (key == '*') {
             PromptForCommand(screen);
         } else if (key == key::kEsc) {
-            QuitSchematic(screen);
+            QuitEditor(screen);
             screen.Resume();
         } else {
             ObeyDrawingKey(screen, cursor, key);

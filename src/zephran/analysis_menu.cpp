@@ -36,17 +36,23 @@ Warning OfferReport(Pc& pc, const std::function<std::string()>& make_report) {
     return std::nullopt;
 }
 
-Warning AnalyzeInputSet(Pc& pc, Circuit& circuit) {
+bool ReadBitKey(Pc& pc) { return ReadEchoedChoice(pc, "10") == '1'; }
+
+void AskSignalValues(Pc& pc, SignalNameTable& signals) {
     pc.console.WriteLine("Enter values (1 or 0) for each signal input:");
-    for (SignalEntry& signal : circuit.signals) {
+    for (SignalEntry& signal : signals) {
         pc.console.Write(signal.name, " = ");
-        signal.value = ReadEchoedChoice(pc, "10") == '1';
+        signal.value = ReadBitKey(pc);
     }
+}
+
+Warning WriteInputSetReport(Pc& pc, Circuit& circuit) {
+    AskSignalValues(pc, circuit.signals);
     pc.console.Write("\nOutputs:\n", OutputValues(circuit));
     return OfferReport(pc, [&] { return InputSetReport(circuit); });
 }
 
-Warning AnalyzeTruthTable(Pc& pc, Circuit& circuit) {
+Warning WriteTruthTable(Pc& pc, Circuit& circuit) {
     pc.console.Write(TruthTable(circuit));
     return OfferReport(pc, [&] {
         return GateTruthTableReport(
@@ -64,7 +70,7 @@ Warning AnalyzeMenu(GateEditor& editor) {
     if (whole_table && std::ssize(editor.circuit.signals) > kMostSignalsInTable) {
         return "Too many input variables!";
     }
-    const auto analyze = whole_table ? AnalyzeTruthTable : AnalyzeInputSet;
+    const auto analyze = whole_table ? WriteTruthTable : WriteInputSetReport;
     Warning warning;
     SetDrawingAside(editor.screen, [&] { warning = analyze(editor.screen.pc, editor.circuit); });
     return warning;

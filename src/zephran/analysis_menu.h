@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zephran/gate_editor.h"
+#include "zephran/command_menu.h"
 
 namespace ohmwork::zephran {
 

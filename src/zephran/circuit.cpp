@@ -40,6 +40,10 @@ bool InputValue(const Circuit& circuit, const GateInput& input) {
     return false;
 }
 
+void RemoveSignalName(SignalNameTable& signals, char name) {
+    std::erase_if(signals, [name](SignalEntry entry) { return entry.name == name; });
+}
+
 }  // namespace
 
 int GateInputCount(GateType type) { return EntryOf(type).input_count; }
@@ -75,21 +79,22 @@ std::vector<Pin> PinsTiedTo(const Circuit& circuit, const GateInput& connection)
     return pins;
 }
 
-bool HasSignal(const Circuit& circuit, char name) {
-    return std::ranges::count(circuit.signals, name, &SignalEntry::name) != 0;
+bool HasSignal(const SignalNameTable& signals, char name) {
+    return std::ranges::count(signals, name, &SignalEntry::name) != 0;
 }
 
-bool AddSignalName(Circuit& circuit, char name) {
-    if (HasSignal(circuit, name)) return true;
-    if (std::ssize(circuit.signals) == kMostSignals) return false;
-    circuit.signals.push_back({name});
+bool AddSignalName(SignalNameTable& signals, char name) {
+    if (HasSignal(signals, name)) return true;
+    if (std::ssize(signals) == kMostSignals) return false;
+    signals.push_back({name});
     return true;
 }
 
 void Disconnect(Circuit& circuit, Pin pin) {
     const GateInput old = std::exchange(circuit.gates[pin.slot]->inputs[pin.input], {});
-    if (old.kind != InputKind::kSignal || !PinsTiedTo(circuit, old).empty()) return;
-    std::erase_if(circuit.signals, [&old](SignalEntry entry) { return entry.name == old.signal; });
+    if (old.kind == InputKind::kSignal && PinsTiedTo(circuit, old).empty()) {
+        RemoveSignalName(circuit.signals, old.signal);
+    }
 }
 
 }  // namespace ohmwork::zephran

@@ -69,9 +69,12 @@ struct SignalEntry {
     bool value = false;
 };
 
+// In the order of their first use.
+using SignalNameTable = std::vector<SignalEntry>;
+
 struct Circuit {
     GateGrid gates;
-    std::vector<SignalEntry> signals;  // in the order of their first use
+    SignalNameTable signals;
 };
 
 // One input of the gate in a slot.
@@ -89,10 +92,10 @@ bool EvaluateGate(const Circuit& circuit, Slot slot);
 std::vector<Slot> NamedOutputs(const Circuit& circuit);
 std::vector<Pin> PinsTiedTo(const Circuit& circuit, const GateInput& connection);
 
-bool HasSignal(const Circuit& circuit, char name);
+bool HasSignal(const SignalNameTable& signals, char name);
 
 // False when the name is new and the table is full.
-[[nodiscard]] bool AddSignalName(Circuit& circuit, char name);
+[[nodiscard]] bool AddSignalName(SignalNameTable& signals, char name);
 
 // A signal leaves the table with the last input that uses it.
 void Disconnect(Circuit& circuit, Pin pin);

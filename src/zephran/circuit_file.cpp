@@ -43,17 +43,17 @@ GateRecord ReadGate(ByteReader& file) {
     return gate;
 }
 
-Result<std::vector<SignalEntry>> ReadSignals(ByteReader& file, int count) {
+Result<SignalNameTable> ReadSignals(ByteReader& file, int count) {
     if (count < 0 || count > kMostSignals) return Failure{"The number of signals is wrong"};
-    Circuit table;
+    SignalNameTable table;
     for (int i = 0; i < count; ++i) {
         const auto name = static_cast<char>(file.Byte());
         const int value = file.Byte();
         if (value > 1 || HasSignal(table, name)) return Failure{"The signal table is damaged"};
-        table.signals.push_back({name, value == 1});
+        table.push_back({name, value == 1});
     }
     file.Bytes((kMostSignals - count) * kSignalEntrySize);
-    return table.signals;
+    return table;
 }
 
 bool IsSound(const GateInput& input, Slot slot, const GateGrid& gates) {
@@ -95,7 +95,7 @@ Result<Circuit> ReadCircuit(std::string_view bytes) {
         }
         circuit.gates[slot] = gate;
         for (const GateInput& input : gate.inputs) {
-            if (input.kind == InputKind::kSignal && !AddSignalName(circuit, input.signal)) {
+            if (input.kind == InputKind::kSignal && !AddSignalName(circuit.signals, input.signal)) {
                 return Failure{Concat("There are more than ", kMostSignals, " signals")};
             }
         }

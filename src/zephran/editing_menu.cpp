@@ -26,7 +26,7 @@ void RedrawGate(GateEditor& editor) {
 
 Warning Connect(GateEditor& editor, int input, GateInput connection) {
     if (connection.kind == InputKind::kSignal &&
-        !AddSignalName(editor.circuit, connection.signal)) {
+        !AddSignalName(editor.circuit.signals, connection.signal)) {
         return Concat("A circuit can have at most ", kMostSignals, " signals.");
     }
     editor.Gate()->inputs[input] = connection;
@@ -65,8 +65,9 @@ void DisconnectDependents(GateEditor& editor) {
 
 void EraseGate(GateEditor& editor) {
     for (const int input : {0, 1}) {
-        if (editor.Gate()->inputs[input].IsConnected())
+        if (editor.Gate()->inputs[input].IsConnected()) {
             DisconnectInput(editor, {editor.slot, input});
+        }
     }
     if (editor.Gate()->output_name != kNoName) RemoveOutputName(editor);
     DisconnectDependents(editor);

@@ -1,7 +1,7 @@
 // The commands that build a circuit. Each works on the slot under the cursor.
 #pragma once
 
-#include "zephran/gate_editor.h"
+#include "zephran/command_menu.h"
 
 namespace ohmwork::zephran {
 

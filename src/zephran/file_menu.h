@@ -1,7 +1,7 @@
 // The commands for the disk and the printer.
 #pragma once
 
-#include "zephran/gate_editor.h"
+#include "zephran/command_menu.h"
 
 namespace ohmwork::zephran {
 

@@ -35,7 +35,7 @@ Quit - Exit the program
  Press a key to continue...
 )";
 
-constexpr std::string_view kGateSlotCursorArt = R"(
+constexpr std::string_view kGateSlotCursor = R"(
     ................
     ##..........##..
     ..##......##....
@@ -48,7 +48,7 @@ constexpr std::string_view kGateSlotCursorArt = R"(
 picture::EditorLook GateEditorLook() {
     return {.command_lines = {"Menus:       Gates, Connect, Output, Analyze, sWap, Erase",
                               "Commands:    New,Hold,?(help),Text,Print,Save,Load,Dir,Quit"},
-            .cursor_art = kGateSlotCursorArt,
+            .cursor_art = kGateSlotCursor,
             .cursor_offset = {12, 2}};
 }
 
@@ -88,6 +88,8 @@ Warning RunCommand(GateEditor& editor, Key key) {
         case '?':
             SetDrawingAside(editor.screen, [&editor] { ShowGateEditorHelp(editor.screen.pc); });
             break;
+        case 'Q':
+        case key::kEsc: QuitEditor(editor.screen); break;
         case key::kUp: MoveSlotCursor(editor, 0, -1); break;
         case key::kDown: MoveSlotCursor(editor, 0, 1); break;
         case key::kLeft: MoveSlotCursor(editor, -1, 0); break;
@@ -106,15 +108,10 @@ int ZephranMain(Pc& pc) {
     editor.screen.ShowCursorAt(PixelFromSlot(editor.slot));
     for (;;) {
         editor.screen.Resume();
-        const Key key = picture::ReadCommandKey(pc);
-        if (key == 'Q' || key == key::kEsc) {
-            if (Confirm(editor.screen, picture::kQuitQuestion)) break;
-        } else if (const Warning warning = RunCommand(editor, key)) {
+        if (const Warning warning = RunCommand(editor, picture::ReadCommandKey(pc))) {
             ShowWarning(editor.screen, *warning);
         }
     }
-    pc.console.EnterTextMode();
-    return 0;
 }
 
 }  // namespace ohmwork::zephran

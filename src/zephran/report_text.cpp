@@ -62,8 +62,9 @@ std::string GateTruthTableReport(Circuit& circuit, std::string_view caption) {
 
 std::string InputSetReport(const Circuit& circuit) {
     std::string inputs;
-    for (const auto& [name, value] : circuit.signals)
+    for (const auto& [name, value] : circuit.signals) {
         inputs += Concat(name, " = ", Bit(value), "  ");
+    }
     return Line(inputs, '\r') + OutputValues(circuit) + Line("================\r");
 }
 

@@ -70,6 +70,7 @@ TEST(Failures, AreReportedAndLoseNothing) {
         EXPECT_TRUE(outcome.screen.surface.pixels == Shown(kWork)) << keys;
     }
     EXPECT_TRUE(test::Contents("GOOD.QLN") == good);
+    EXPECT_THAT(Sketch("*gynothing\n").Text(), testing::EndsWith("spelling and disk.\n"));
 }
 
 // What a printer would make of the stream.

@@ -119,13 +119,7 @@ TEST(Failures, AreReportedAndLoseNothing) {
 }
 
 TEST(Print, TheStreamDecodesToTheBareScreen) {
-    for (const auto& [keys, start] : {std::pair("p1",
-                                                "\x1B"
-                                                "A\x08\x1B"
-                                                "2"s),
-                                      std::pair("p2",
-                                                "\x1B"
-                                                "A\x08"s)}) {
+    for (const auto& [keys, start] : {std::pair("p1", "\033A\010\0332"s), {"p2", "\033A\010"s}}) {
         const test::Workspace workspace;
         const Pixels screen = Edit(kTwoGates + keys + 'h').screen.surface.pixels;
         const std::string stream = test::Contents("LPT1.PRN");

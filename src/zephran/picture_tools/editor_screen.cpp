@@ -5,6 +5,8 @@
 namespace ohmwork::picture {
 namespace {
 
+// Every status text has this width, so that it wipes the one before it.
+constexpr int kStatusWidth = 75;
 constexpr int kLongestFileName = 40;
 
 constexpr bool IsFileNameKey(Key key) {
@@ -96,6 +98,12 @@ void SetDrawingAside(EditorScreen& screen, const std::function<void()>& use_scre
 void HoldScreen(EditorScreen& screen) {
     screen.HideStatusAndCursor();
     ReadCommandKey(screen.pc);
+}
+
+void QuitEditor(EditorScreen& screen) {
+    if (!Confirm(screen, "Are you sure you want to quit (y/n)?")) return;
+    screen.pc.console.EnterTextMode();
+    throw ProgramEnd{0};
 }
 
 std::string FailureText(std::string_view undone, std::string_view reason) {

@@ -18,14 +18,10 @@ namespace ohmwork::picture {
 // All that lies above text rows 24 and 25.
 inline constexpr Rect kDrawingArea{0, 0, 639, 183};
 
-// Every status text has this width, so that it wipes the one before it.
-inline constexpr int kStatusWidth = 75;
-
 inline constexpr std::string_view kLoseQuestion =
     "Are you sure you want to lose this circuit (y/n)?";
 inline constexpr std::string_view kOverwriteQuestion =
     "Are you sure you want to overwrite this circuit (y/n)?";
-inline constexpr std::string_view kQuitQuestion = "Are you sure you want to quit (y/n)?";
 
 // Why a command was not carried out, in at most 55 characters; empty when all went well.
 using Warning = std::optional<std::string>;
@@ -101,6 +97,9 @@ void SetDrawingAside(EditorScreen& screen, const std::function<void()>& use_scre
 
 // Shows the bare drawing until a key is pressed.
 void HoldScreen(EditorScreen& screen);
+
+// Ends the program, once the user has confirmed.
+void QuitEditor(EditorScreen& screen);
 
 // Such as "Not saved: The disk is write-protected."
 std::string FailureText(std::string_view undone, std::string_view reason);

@@ -15,8 +15,9 @@ constexpr int PixelMask(int x) { return 0x80 >> x % 8; }
 
 std::string ToPicBuffer(const Pixels& pixels) {
     std::string bytes;
-    for (const int word : {kBitsPerPixel, pixels.Width(), pixels.Height()})
+    for (const int word : {kBitsPerPixel, pixels.Width(), pixels.Height()}) {
         AppendInt16(bytes, word);
+    }
     for (int y = pixels.Height() - 1; y >= 0; --y) {
         for (int left = 0; left < pixels.Width(); left += 8) {
             int byte = 0;

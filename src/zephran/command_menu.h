@@ -1,5 +1,5 @@
-// What the commands work on. After each of them the key loop shows its warning, if it has one, and
-// brings back the command lines and the cursor.
+// What the commands work on, and how they offer a choice. After each of them the key loop shows its
+// warning, if it has one, and brings back the command lines and the cursor.
 #pragma once
 
 #include "zephran/circuit.h"
