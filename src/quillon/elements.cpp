@@ -64,7 +64,7 @@ constexpr std::array<LetteredElement, 11> kElementPictureSet{{
     {'R', {TwoWay(art::kVerticalResistor, art::kHorizontalResistor), kResistorOffsets}},
     {'C', {TwoWay(art::kVerticalCapacitor, art::kHorizontalCapacitor), kCapacitorOffsets}},
     {'L', {TwoWay(art::kVerticalInductor, art::kHorizontalInductor), kInductorOffsets}},
-    {'V', {OneWay({art::kVoltageSource}), kSourceOffsets}},
+    {'V', {TwoWay(art::kVerticalVoltageSource, art::kHorizontalVoltageSource), kSourceOffsets}},
     {'I', {FourWay(art::kCurrentSourceDown, art::kCurrentSourceRight), kSourceOffsets}},
     {'X', {TwoWay(art::kVerticalBox, art::kHorizontalBox), kBoxOffsets}},
     {'E', {TwoWay(art::kVerticalJunction, art::kHorizontalJunction), kBoxOffsets}},

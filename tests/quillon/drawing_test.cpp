@@ -20,6 +20,9 @@ constexpr std::array<Arrow, 4> kArrows{
     {{"<Up>", {0, -28}}, {"<Right>", {64, 0}}, {"<Down>", {0, 28}}, {"<Left>", {-64, 0}}}};
 
 // An element is named by its letter and the answers to its questions.
+constexpr std::array kTwoLeadElements{"r", "c", "l",  "v",  "i",  "x",
+                                      "e", "z", "oa", "ob", "sa", "sb"};
+
 std::string Placing(std::string_view element, const Arrow& arrow) {
     return Concat(kToMiddle, element[0], arrow.key, element.substr(1));
 }
@@ -114,6 +117,15 @@ TEST(Delete, ClearsItsAreaAndAnOpAmpCoversTheSame) {
     }
 }
 
+TEST(Delete, LeavesNothingOfAnElementWithTwoLeads) {
+    for (const char* element : kTwoLeadElements) {
+        for (int way = 0; way < 4; ++way) {
+            const std::string keys = Placing(element, kArrows[way]);
+            EXPECT_TRUE(Schematic(keys + 'd' + kArrows[(way + 2) % 4].key) == Inked({})) << keys;
+        }
+    }
+}
+
 TEST(Symbols, HaveTheirSizes) {
     struct Case {
         std::optional<Element> element;
@@ -164,7 +176,7 @@ bool Joined(Pixels pixels, Point from, Point to) {
 
 TEST(Symbols, MeetTheirLeadsAndShowTheirDirection) {
     const std::set<std::string> directed{"i", "z", "oa", "ob", "sa"};
-    for (const char* element : {"r", "c", "l", "v", "i", "x", "e", "z", "oa", "ob", "sa", "sb"}) {
+    for (const char* element : kTwoLeadElements) {
         for (int way = 0; way < 4; ++way) {
             const std::string keys = Placing(element, kArrows[way]);
             const Pixels there = Schematic(keys);
