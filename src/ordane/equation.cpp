@@ -11,6 +11,8 @@ constexpr const char* kProductPrefix = "POS = ";
 constexpr const char* kNoOnes = "ERROR - No ones in Karnaugh map";
 constexpr const char* kNoZeros = "ERROR - No zeros in Karnaugh map";
 
+constexpr std::array<std::string_view, kMostVariables> kVariableNames{"A", "B", "C", "D", "E"};
+
 constexpr int kMintermsInLine = 4;
 constexpr int kFullLine = 40;  // characters, after which a minimised sum begins a new line
 
@@ -18,25 +20,13 @@ using TermList = std::vector<std::string>;
 
 int MostLinesOfSum(const MapCells& map) { return map.Planes() == 1 ? 4 : 8; }
 
-std::string Literals(const MapCells& map, Implicant implicant, std::string_view between) {
-    std::string text;
-    char letter = 'A';
-    for (unsigned bit = 1U << (map.VariableCount() - 1); bit != 0; bit >>= 1, ++letter) {
-        if ((implicant.eliminated & bit) != 0) continue;
-        text +=
-            Concat(text.empty() ? "" : between, (implicant.values & bit) != 0 ? "" : "^", letter);
-    }
-    return text;
-}
-
-std::string ProductTerm(const MapCells& map, Implicant implicant) {
-    const std::string literals = Literals(map, implicant, "");
-    return literals.empty() ? "1" : literals;
+VariableNames NamesOf(const MapCells& map) {
+    return VariableNames(kVariableNames).first(map.VariableCount());
 }
 
 // By De Morgan's law, the sum of the complements of the minterm's literals.
 std::string Maxterm(const MapCells& map, unsigned cell_number) {
-    return Concat('(', Literals(map, {~cell_number}, "+"), ')');
+    return Concat('(', Literals({~cell_number}, NamesOf(map), "+"), ')');
 }
 
 // `begins_line` is asked for each term after the first, with its index and the lines so far.
@@ -61,7 +51,7 @@ Result<Equation> CanonicalSop(const MapCells& map) {
     TermList terms;
     for (const Place place : AllPlaces(map)) {
         const unsigned number = map.CellNumber(place);
-        if (map[place] == Mark::kOne) terms.push_back(ProductTerm(map, {number}));
+        if (map[place] == Mark::kOne) terms.push_back(ProductTerm({number}, NamesOf(map)));
     }
     if (terms.empty()) return Failure{kNoOnes};
 
@@ -90,7 +80,9 @@ Result<Equation> CanonicalPos(const MapCells& map) {
 
 Result<Equation> MinimizeSop(const MapCells& map) {
     TermList terms;
-    for (const Implicant prime : PrimeImplicants(map)) terms.push_back(ProductTerm(map, prime));
+    for (const Implicant prime : PrimeImplicants(map)) {
+        terms.push_back(ProductTerm(prime, NamesOf(map)));
+    }
     if (terms.empty()) return Failure{kNoOnes};
 
     const auto begins_line = [&](int /*i*/, const auto& lines) {
