@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ordane/display.h"
+#include "ordane/graphics_screen.h"
 
 namespace ohmwork::ordane {
 

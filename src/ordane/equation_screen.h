@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "ordane/display.h"
 #include "ordane/equation.h"
+#include "ordane/graphics_screen.h"
 
 namespace ohmwork::ordane {
 

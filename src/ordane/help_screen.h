@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ordane/display.h"
+#include "ordane/graphics_screen.h"
 
 namespace ohmwork::ordane {
 

@@ -1,7 +1,7 @@
 // The picture of a map, with its headings and the legend of the function keys.
 #pragma once
 
-#include "ordane/display.h"
+#include "ordane/graphics_screen.h"
 #include "ordane/karnaugh_map.h"
 
 namespace ohmwork::ordane {

@@ -1,8 +1,8 @@
 // Printing. A fault of the printer is reported in the equation box, and the program goes on.
 #pragma once
 
-#include "ordane/display.h"
 #include "ordane/equation.h"
+#include "ordane/graphics_screen.h"
 #include "ordane/karnaugh_map.h"
 
 namespace ohmwork::ordane {
