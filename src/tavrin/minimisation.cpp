@@ -22,9 +22,13 @@ partition partition_by_outputs(const state_table& table) {
     return {class_of, static_cast<char>('a' + letters.size())};
 }
 
+// After z come the early letters that were passed over; there are more letters than states.
 char new_class_letter(partition& classes) {
-    while (classes.class_of.find(classes.next_avail) != std::string::npos) ++classes.next_avail;
-    return classes.next_avail++;
+    for (;;) {
+        const char letter = classes.next_avail;
+        classes.next_avail = letter == 'z' ? 'a' : static_cast<char>(letter + 1);
+        if (classes.class_of.find(letter) == std::string::npos) return letter;
+    }
 }
 
 std::pair<char, char> next_classes(const state_node& row, const partition& classes) {

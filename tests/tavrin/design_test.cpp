@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -86,6 +87,20 @@ TEST(Minimisation, NamesClassesByOutputsAndThenAsTheySplit) {
     }
 }
 
+// With only the outputs 10 and 11 the new classes begin at e, and 25 classes need one beyond z.
+TEST(Minimisation, NamesEveryClassByALetter) {
+    state_table counter;
+    for (int i = 0; i < kMostStates; ++i) {
+        const auto next = static_cast<char>('A' + (i + 1) % kMostStates);
+        counter.push_back({static_cast<char>('A' + i), next, next, '1', i == 0 ? '1' : '0'});
+    }
+    const state_table minimized = *minimize_table(counter);
+    std::string letters;
+    for (const state_node& row : minimized) letters += row.present;
+    std::ranges::sort(letters);
+    EXPECT_EQ(letters, "acdefghijklmnopqrstuvwxyz");
+}
+
 // Copies of the states of a smaller machine, so that many of them are equivalent.
 state_table random_table(std::mt19937& random) {
     const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
@@ -124,8 +139,9 @@ std::vector<int> state_codes(const state_table& table) {
     }
     std::map<std::vector<bool>, int> classes;
     std::vector<int> codes;
-    for (const auto& row : differ)
+    for (const auto& row : differ) {
         codes.push_back(classes.emplace(row, classes.size()).first->second);
+    }
     return codes;
 }
 
