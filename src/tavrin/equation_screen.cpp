@@ -16,6 +16,14 @@ bool check_table_fits(dialog& io, const state_table& table, equation_kind ff) {
     return false;
 }
 
+// Flip-flop equations outlive their table, and beside a later Z they would describe no circuit.
+std::string_view warning_of_old_equations(const design& work) {
+    const auto& [ff, inputs] = work.equations;
+    if (ff == equation_kind::kQmTool) return "";
+    if (inputs == excitation_equations(work.new_state, ff).inputs) return "";
+    return "WARNING: The flip-flop equations are of an earlier table. Choose 4, then 5.\n\n";
+}
+
 // Decimal, octal after a 0, or hexadecimal after 0x.
 std::optional<long> parse_number(const std::string& word) {
     char* end = nullptr;
@@ -47,13 +55,14 @@ void find_equations(dialog& io, design& work, equation_kind ff) {
 
 void show_equations(dialog& io, const design& work) {
     if (!check_table_fits(io, work.new_state, work.equations.ff)) return;
-    show_page(io, equation_file(work.equations, work.zout),
+    show_page(io, Concat(equation_file(work.equations, work.zout), warning_of_old_equations(work)),
               " **** PRESS ENTER TO RETURN TO MAIN MENU ****");
 }
 
 void store_equations(dialog& io, const design& work) {
     if (!check_table_fits(io, work.new_state, work.equations.ff)) return;
     io.console.Clear();
+    io.console.Write(warning_of_old_equations(work));
     ask_and_save(io, "Enter filename to store combinational logic equations.\n(FILENAME.out): ",
                  equation_file(work.equations, work.zout));
 }

@@ -19,6 +19,8 @@ enum class equation_kind { kNone, kD, kT, kJk, kSr, kQmTool };
 struct input_equations {
     char name;
     std::vector<std::string> texts;
+
+    bool operator==(const input_equations&) const = default;
 };
 
 struct equation_set {

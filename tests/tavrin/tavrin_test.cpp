@@ -13,6 +13,7 @@ namespace ohmwork::tavrin {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 const std::string kLoadDetector = "1\n2\ndetector.in\n";
@@ -146,6 +147,23 @@ TEST(Equations, AreRefusedForMoreThanEightStates) {
     play(nine + "7\n2\nnine.in\n");
     EXPECT_EQ(parse_state_table_file(*ReadTextFile("nine.in"))->size(), 9);
     EXPECT_EQ(play(nine + "9\n1 99 99\n6\n").Row(2), "Q1 = ^X^Y1Y0");
+}
+
+TEST(Equations, OfAnEarlierTableComeWithAWarning) {
+    const test::Workspace workspace("tavrin");
+    const std::string derived = kLoadDetector + "4\n5\n3\n";
+    const std::string changed = derived + "2\n6\ne\n0\n99\n4\n";
+    const auto warns = HasSubstr("of an earlier table");
+    for (const char* request : {"6\n", "8\n"}) {
+        EXPECT_THAT(play(changed + request).Text(), warns);
+        EXPECT_THAT(play(derived + kLoadDetector + request).Text(), warns);
+        for (const std::string& keys : {kLoadDetector + "4\n", derived + "4\n", changed + "5\n1\n",
+                                        changed + "9\n1 99 99\n"}) {
+            EXPECT_THAT(play(keys + request).Text(), Not(warns)) << keys;
+        }
+    }
+    play(changed + "8\nold.out\n");
+    EXPECT_THAT(*ReadTextFile("old.out"), Not(warns));
 }
 
 TEST(QmTool, CountsEachMintermOnceAndCutsNoResult) {
