@@ -1,7 +1,7 @@
 // The block commands.
 #pragma once
 
-#include "praxen/editor.h"
+#include "praxen/editor_screen.h"
 
 namespace ohmwork::praxen {
 

@@ -2,7 +2,7 @@
 // that drawing one of them again removes it and leaves whatever it overlapped.
 #pragma once
 
-#include "praxen/editor.h"
+#include "praxen/editor_screen.h"
 #include "praxen/nodes.h"
 
 namespace ohmwork::praxen {

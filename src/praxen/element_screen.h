@@ -1,7 +1,7 @@
 // The commands that place, turn, erase and name elements.
 #pragma once
 
-#include "praxen/editor.h"
+#include "praxen/editor_screen.h"
 
 namespace ohmwork::praxen {
 

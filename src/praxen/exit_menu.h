@@ -1,6 +1,6 @@
 #pragma once
 
-#include "praxen/editor.h"
+#include "praxen/editor_screen.h"
 
 namespace ohmwork::praxen {
 

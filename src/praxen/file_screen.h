@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "praxen/editor.h"
+#include "praxen/editor_screen.h"
 #include "praxen/nodes.h"
 
 namespace ohmwork::praxen {

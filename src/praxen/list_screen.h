@@ -1,7 +1,7 @@
 // Lists on the text screen, a page at a time. Each ends with the drawing on the screen again.
 #pragma once
 
-#include "praxen/editor.h"
+#include "praxen/editor_screen.h"
 #include "praxen/nodes.h"
 
 namespace ohmwork::praxen {

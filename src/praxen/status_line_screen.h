@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "praxen/editor.h"
+#include "praxen/editor_screen.h"
 
 namespace ohmwork::praxen {
 

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "praxen/command_screen.h"
 #include "praxen/drawing.h"
-#include "praxen/editor_screen.h"
 #include "support/harness.h"
 
 namespace ohmwork::praxen {
