@@ -26,19 +26,19 @@ struct LineEditor {
     void Type(char character) {
         text.replace(cursor, inserting ? 0 : 1, 1, character);
         if (Length(text) > kLongestText) text.resize(kLongestText);
-        MoveTo(cursor + 1);
+        Advance();
     }
 
-    void MoveTo(int place) {
-        cursor = std::clamp(place, 0, std::min(Length(text), kLongestText - 1));
+    void Advance() {
+        if (cursor < std::min(Length(text), kLongestText - 1)) ++cursor;
     }
 
     void Press(Key key, bool is_first_key) {
         switch (key) {
-            case key::kHome: MoveTo(0); break;
-            case key::kEnd: MoveTo(Length(text)); break;
-            case key::kLeft: MoveTo(cursor - 1); break;
-            case key::kRight: MoveTo(cursor + 1); break;
+            case key::kHome: cursor = 0; break;
+            case key::kEnd: cursor = Length(text); break;
+            case key::kLeft: cursor = std::max(cursor - 1, 0); break;
+            case key::kRight: Advance(); break;
             case key::kInsert: inserting = !inserting; break;
             case key::kDelete: text.erase(cursor, 1); break;
             case key::kBackspace:
@@ -95,8 +95,7 @@ char ReadUpKey(Pc& pc) { return UpperCase(pc.keyboard.ReadCharacter()); }
 
 void EditLine(Pc& pc, std::string& text, Point place, int cursor) {
     const int width = std::max(kTextColumns - place.x, 1);
-    LineEditor editor{text, 0};
-    editor.MoveTo(cursor - 1);
+    LineEditor editor{text, std::clamp(cursor - 1, 0, Length(text))};
     pc.console.SetTextColour(kLightGrey);
     const Attribute yellow = MakeAttribute(kYellow, Background(pc.console.CurrentAttribute()));
     int start = 0;

@@ -33,7 +33,8 @@ TEST(EditLine, ReplacesOrEditsTheOfferedText) {
              {"<Backspace><Left>7", "72"},
              {"<Right><Right><Right>3<Esc><F1>", "123"},
              {"<End><Backspace>", "1"},
-             {long_text, long_text.substr(0, 255)}}) {
+             {long_text, long_text.substr(0, 255)},
+             {long_text + "y<End><Backspace>", long_text.substr(0, 254)}}) {
         std::string text;
         test::Play([&text](Pc& pc) { return Length(text = AskText(pc, "12")); }, keys + '\n');
         EXPECT_EQ(text, expected) << keys;
@@ -47,8 +48,8 @@ TEST(EditLine, ScrollsToKeepTheCursorInView) {
             EditLine(pc, text, {75, 1});
             return 0;
         },
-        "abcdefg");
-    EXPECT_EQ(Trimmed(outcome.Row(1)), "defg");
+        "abcd[f]");
+    EXPECT_EQ(Trimmed(outcome.Row(1)), "d[f]");
     EXPECT_EQ(outcome.screen.cursor, (Point{78, 0}));
     EXPECT_EQ(Foreground(outcome.screen.cells.At({74, 0}).attribute), kYellow);
 }
@@ -71,10 +72,11 @@ TEST(Questions, StayOpenUntilTheAnswerIsValid) {
 
 TEST(ListDirectory, PutsThreeNamesOnALine) {
     const test::Workspace workspace;
-    for (const char* name : {"CIRCUIT.NET", "a.b", "plain", "z.net"}) test::PutFile(name, "");
+    for (const char* name : {"CIRCUIT.NET", "a.b", "plain", "z.net", "zero-order.html"})
+        test::PutFile(name, "");
     const auto outcome = test::Play([](Pc& pc) { return ListDirectory(pc), 0; }, "\n");
     EXPECT_EQ(outcome.Row(4), "        a.  b  CIRCUIT.NET    plain.");
-    EXPECT_EQ(outcome.Row(5), "        z.net");
+    EXPECT_EQ(outcome.Row(5), "        z.net zero-order.html");
 }
 
 }  // namespace
