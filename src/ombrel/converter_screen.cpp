@@ -115,12 +115,13 @@ int ConvertNetList(Pc& pc) {
     return 0;
 }
 
-}  // namespace
-
-int OmbrelMain(Pc& pc) {
-    const int exit_code = ExitCodeOf(pc, ConvertNetList);
+int ReportConverterRunError(Pc& pc, int exit_code) {
     if (exit_code == kRefusedExitCode) return exit_code;  // Its message is on the screen already.
     return dialog::ReportRunError(pc, exit_code, kConverterRunErrorMessages);
 }
+
+}  // namespace
+
+int OmbrelMain(Pc& pc) { return ReportConverterRunError(pc, ExitCodeOf(pc, ConvertNetList)); }
 
 }  // namespace ohmwork::ombrel

@@ -9,6 +9,7 @@
 namespace ohmwork::ombrel {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -71,6 +72,18 @@ TEST(Switches, GetOneLineForEachPhase) {
     }
     EXPECT_TRUE(ConvertCircuit("5\nP1 1 2 5", {.phases = 26}));
     EXPECT_FALSE(ConvertCircuit("5\nP1 1 2 5", {.phases = 27}));
+}
+
+TEST(Analyses, FollowTheSettingsAndDriveTheLastSource) {
+    const ConverterSettings settings{.phases = 3, .sample_and_hold = false, .time_response = true};
+    const auto converted = [&settings](std::string_view net_list) {
+        return SwitcapInputFile("a.in", *ConvertCircuit(net_list, settings), settings);
+    };
+    EXPECT_THAT(converted("3\nV1 2 0\nv2 3 0 1 AC"),
+                AllOf(HasSubstr("CLOCK clk3 1 (2/3 3/3);"), HasSubstr("5.0000000000E-01 LIN 24;"),
+                      HasSubstr("SET v2 AC"), HasSubstr("SAMPLE OUTPUT IMPULSE 1/3 0+;"),
+                      HasSubstr("PLOT V(3) V(1);")));
+    EXPECT_THAT(converted("0"), AllOf(HasSubstr("SET  AC"), HasSubstr("PLOT V(0) V(1);")));
 }
 
 TEST(Failures, AreReportedAndLeaveTheEarlierOutput) {
