@@ -50,9 +50,13 @@ void DrawGrid(Editor& editor) {
 
 }  // namespace
 
-void RedrawScreen(Editor& editor) {
+void ReturnToGraphics(Editor& editor) {
     editor.graphics.EnterGraphicsMode();
     editor.sheet.node_numbers_shown = false;
+}
+
+void RedrawScreen(Editor& editor) {
+    ReturnToGraphics(editor);
     DrawGrid(editor);
     for (const Element& element : editor.sheet.drawing) DrawElement(editor, element);
 }

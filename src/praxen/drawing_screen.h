@@ -7,7 +7,8 @@
 
 namespace ohmwork::praxen {
 
-// Enters graphics anew and draws everything.
+// Both enter graphics anew; the first leaves the screen empty.
+void ReturnToGraphics(Editor& editor);
 void RedrawScreen(Editor& editor);
 
 void DrawElement(Editor& editor, const Element& element);

@@ -104,9 +104,12 @@ void EraseElementAtCursor(Editor& editor) {
 }
 
 void EraseAllElements(Editor& editor) {
-    if (!ConfirmOnStatusLine(editor, "Erase all the circuit")) return;
-    editor.sheet.drawing.clear();
-    RedrawScreen(editor);
+    if (ConfirmOnStatusLine(editor, "Erase all the circuit")) {
+        editor.sheet.drawing.clear();
+        RedrawScreen(editor);
+    } else {
+        ClearStatusLine(editor);
+    }
 }
 
 void EditElementsAtCursor(Editor& editor) {

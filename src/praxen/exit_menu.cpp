@@ -58,8 +58,9 @@ MenuResult ExecMenu(Editor& editor) {
         case 'Q':
             if (ConfirmOnStatusLine(editor, "Return to DOS")) return MenuResult::kQuit;
             break;
-        default: ClearStatusLine(editor);
+        default: break;
     }
+    ClearStatusLine(editor);
     return MenuResult::kContinue;
 }
 

@@ -85,14 +85,15 @@ void ReadValueList(Editor& editor) {
             continue;
         }
         ShowStatus(editor, "Reading file " + name);
-        if (auto values = ParseValueListFile(*text)) {
-            editor.values = std::move(*values);
-            ClearStatusLine(editor);
-        } else {
+        auto values = ParseValueListFile(*text);
+        if (!values) {
             ShowStatus(editor, Concat("* ", values.error(), "; old list kept"));
+            return;
         }
-        return;
+        editor.values = std::move(*values);
+        break;
     }
+    ClearStatusLine(editor);
 }
 
 void SaveDrawing(Editor& editor) {

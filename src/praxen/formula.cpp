@@ -27,8 +27,10 @@ bool IsOneOf(char character, std::string_view set) {
     return set.find(character) != std::string_view::npos;
 }
 
+// Stricter than a number in a file: no blank before it, and no point without a digit after it.
 Value NumberIn(std::string_view text) {
-    if (Trimmed(text) != text) return std::nullopt;
+    const std::string_view mantissa = text.substr(0, text.find_first_of("Ee"));
+    if (Trimmed(text) != text || mantissa.ends_with('.')) return std::nullopt;
     const auto number = ParseReal<Real48>(text);
     return number ? Value(*number) : std::nullopt;
 }

@@ -19,9 +19,8 @@ constexpr ListLayout kValueList{"[Value list:]", 20};
 
 // An item's line is its name in yellow and then its fields.
 template <typename Items, typename Fields>
-void ShowPages(Editor& editor, const ListLayout& layout, const Items& items,
-               const Fields& fields_of, std::string_view footer = "") {
-    Pc& pc = editor.pc;
+void ShowPages(Pc& pc, const ListLayout& layout, const Items& items, const Fields& fields_of,
+               std::string_view footer = "") {
     dialog::ColourTextDevice screen(pc);
     pc.console.EnterTextMode();
     screen.Write(layout.heading, "\n\n");
@@ -36,22 +35,24 @@ void ShowPages(Editor& editor, const ListLayout& layout, const Items& items,
         if (pc.keyboard.ReadKey() == key::kEsc || !more) break;
         screen.WriteLine();
     }
-    RedrawScreen(editor);
 }
 
 }  // namespace
 
 void ShowComponentList(Editor& editor) {
     const Drawing& drawing = editor.sheet.drawing;
-    if (!drawing.empty()) ShowPages(editor, kComponentList, drawing, DrawingFields);
+    if (drawing.empty()) return;
+    ShowPages(editor.pc, kComponentList, drawing, DrawingFields);
+    RedrawScreen(editor);
 }
 
 void ShowComponentList(Editor& editor, const NetList& net_list) {
     const auto fields = [&editor](const Element& component) {
         return NetListFields(component, editor.net_list_separator, editor.values);
     };
-    ShowPages(editor, kComponentList, net_list.components, fields,
+    ShowPages(editor.pc, kComponentList, net_list.components, fields,
               Concat("\nNumber of nodes: [", net_list.node_count, ']'));
+    ReturnToGraphics(editor);
 }
 
 void ListValueList(Editor& editor) {
@@ -59,8 +60,9 @@ void ListValueList(Editor& editor) {
         FlashStatus(editor, "* No active value list");
         return;
     }
-    ShowPages(editor, kValueList, editor.values,
+    ShowPages(editor.pc, kValueList, editor.values,
               [](const ValueEntry& entry) { return ' ' + FormatScientific(entry.value); });
+    RedrawScreen(editor);
 }
 
 }  // namespace ohmwork::praxen

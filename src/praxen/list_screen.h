@@ -1,4 +1,4 @@
-// Lists on the text screen, a page at a time. Each ends with the drawing on the screen again.
+// Lists on the text screen, a page at a time. Each ends in graphics again.
 #pragma once
 
 #include "praxen/editor_screen.h"
@@ -9,7 +9,7 @@ namespace ohmwork::praxen {
 // Every element with its point codes.
 void ShowComponentList(Editor& editor);
 
-// The components with their nodes and the values of their formulas.
+// The components with their nodes and the values of their formulas. The caller redraws.
 void ShowComponentList(Editor& editor, const NetList& net_list);
 
 void ListValueList(Editor& editor);

@@ -110,7 +110,6 @@ bool ConfirmOnStatusLine(Editor& editor, std::string_view question) {
     const char answer = editor.pc.keyboard.ReadChoice("YN");
     Write(editor, Concat(answer), editor.colours.draw);
     editor.pc.transcript.NoteWait();  // or a transcript would miss the answer
-    ClearStatusLine(editor);
     return answer == 'Y';
 }
 

@@ -19,7 +19,7 @@ void ShowStatus(Editor& editor, std::string_view text);
 // Shows the text for a second and clears the line.
 void FlashStatus(Editor& editor, std::string_view text);
 
-// Asks for Y or N, and clears the line.
+// Asks for Y or N; the question and its answer stay on the line.
 bool ConfirmOnStatusLine(Editor& editor, std::string_view question);
 
 struct StatusEdit {

@@ -103,6 +103,7 @@ TEST_F(Blocks, AreRefusedWithAReason) {
     for (const auto& [keys, status] : Cases{
              {"<^B><^C>", "No block marked"},
              {kMarkBlock + "<^B><^Y>", "No block marked"},
+             {kMarkBlock + "<^Y>n", "Delete block? (y/n) N"},
              {kMarkBlock + '!', "0 (81,77)-(82,77) [19793,19794] Block:[19794,20052]"},
              {"c" + kMarkBlock + "<Right><^C>", "Block overlaps elements"},
              {kMarkBlock + "<Left><Left>c<Left><^V>", "Block overlaps elements"},

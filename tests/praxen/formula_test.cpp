@@ -35,9 +35,9 @@ TEST(Formulas, AreReplacedByTheirValues) {
 TEST(Formulas, AreMarkedWhenInvalid) {
     ValueList values{{"RE", 7}};
     for (const std::string formula :
-         {"()", "(1P)", "(X)", "(RE-1)", "(2*-3)", "(1+ 2)", "(SIN)", "(1/0)", "(0^2)", "((-1)^2)",
-          "(0|1)", "(1|0)", "(1|(-1))", "(=1)", "(LONGER=1)", "(1E39)", "(1E30*1E30)", "(9^999)",
-          "(1E38+1E38)"}) {
+         {"()",    "(1P)",       "(1.)",   "(X)",         "(RE-1)",  "(2*-3)",     "(1+ 2)",
+          "(SIN)", "(1/0)",      "(0^2)",  "((-1)^2)",    "(0|1)",   "(1|0)",      "(1|(-1))",
+          "(=1)",  "(LONGER=1)", "(1E39)", "(1E30*1E30)", "(9^999)", "(1E38+1E38)"}) {
         EXPECT_EQ(Substituted(formula, values), formula + '?');
     }
     EXPECT_EQ(values.size(), 1);

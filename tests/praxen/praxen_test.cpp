@@ -172,6 +172,9 @@ TEST_F(Menu, OffersToSaveOnlyAChangedDrawing) {
 
 TEST_F(Menu, IsLeftOnlyAfterAYes) {
     EXPECT_THAT(Status(Edit("<Esc>qn<Esc>rn<Esc><Right>!", "- 1 2")), StartsWith("1 (83,78)"));
+    for (const char* keys : {"<Esc>qn", "<Esc>rn", "<^L>n", "<^U>n"}) {
+        EXPECT_EQ(Edit(keys).Text(), Edit("").Text()) << keys;
+    }
     EXPECT_EQ(Edit("<Esc>qy").exit_code, 0);
     const auto broken = Edit("<Break>");
     EXPECT_EQ(broken.exit_code, 255);
