@@ -198,10 +198,12 @@ TEST_F(Menu, StartsAProgramOnTheNameLastSavedAndComesBack) {
 const test::Subject kPraxen{"praxen", PraxenMain, {0, 106}};
 
 TEST(Endurance, RandomKeys) {
+    const std::string block = "<^B>" + Times(4, "<Left><Down><Down>") + "<^B>";
     test::PlayRandomKeys(
-        kPraxen, {"<^B><Left><Left><Down><Down><Down><Down><^B>", "<^C>", "<^V>", "<^Y>y", "<^X>",
-                  "<^U>y\n", "<^Q><Esc>y\n", "<Esc>y\nry\n", "c\n(x=2^f0|sin(q))\n", "<^P><^W>",
-                  Times(90, "<Left><Down><Down>"), Times(70, "<Right><Up><Up>")});
+        kPraxen, {block + "<Right><^C><^V>", block + "<^V><^Y>y", "<^X>", "<^P><^W>",
+                  "<^U>y<Esc>biquad\n<^T>", "<^U>y<Esc>biquad.keys\n", "<^Q><Esc>y\n",
+                  "<Esc>y\nry?\n\n\n", "c\n(x=2^f0|sin(q))\n", Times(90, "<Left><Down><Down>"),
+                  Times(70, "<Right><Up><Up>") + "<^C>"});
 }
 
 TEST(Endurance, DamagedDrawing) {
