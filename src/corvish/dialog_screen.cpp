@@ -7,12 +7,12 @@
 namespace ohmwork::corvish {
 namespace {
 
-template <typename Parser>
-auto AskUntilAllowed(Pc& pc, std::string_view prompt, const Parser& parse) {
+template <typename Field>
+auto AskUntilAllowed(Pc& pc, std::string_view prompt, const Field& field) {
     for (;;) {
-        const auto value = parse(AskText(pc, prompt));
+        const auto value = ParseField(AskText(pc, prompt), field);
         if (value) return *value;
-        pc.console.WriteLine("   ", value.error());
+        pc.console.WriteLine("   ", value.error(), '.');
     }
 }
 
@@ -28,16 +28,12 @@ char AskCharacter(Pc& pc, std::string_view prompt) {
     return line.empty() ? ' ' : UpperCase(line.front());
 }
 
-int AskWhole(Pc& pc, std::string_view prompt) {
-    return AskUntilAllowed(pc, prompt, ParseWholeNumber);
-}
-
 int AskWhole(Pc& pc, std::string_view prompt, const WholeField& field) {
-    return AskUntilAllowed(pc, prompt, [&](const auto& line) { return ParseField(line, field); });
+    return AskUntilAllowed(pc, prompt, field);
 }
 
 Real48 AskReal(Pc& pc, std::string_view prompt, RealField field) {
-    return AskUntilAllowed(pc, prompt, [&](const auto& line) { return ParseField(line, field); });
+    return AskUntilAllowed(pc, prompt, field);
 }
 
 EquationRecord* AskEquation(Pc& pc, EquationStore& store, std::string_view prompt,

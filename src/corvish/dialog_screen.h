@@ -12,8 +12,7 @@ std::string AskText(Pc& pc, std::string_view prompt);
 char AskCharacter(Pc& pc, std::string_view prompt);
 
 // These ask again until the answer is allowed.
-int AskWhole(Pc& pc, std::string_view prompt);
-int AskWhole(Pc& pc, std::string_view prompt, const WholeField& field);
+int AskWhole(Pc& pc, std::string_view prompt, const WholeField& field = kAnyWholeField);
 Real48 AskReal(Pc& pc, std::string_view prompt, RealField field = RealField::kAny);
 
 // The equation that the user names; null, after a message that begins with `margin`, when there

@@ -105,7 +105,7 @@ void ReadEquationFromKeyboard(Pc& pc, EquationStore& store) {
 
 Result<EquationRecord> LoadEquation(std::string_view name) {
     const auto text = ReadTextFile(name);
-    if (!text) return Failure{Concat(Describe(text.error()), '.')};
+    if (!text) return Failure{Describe(text.error())};
     return ParseEquationInputFile(*text);
 }
 
@@ -118,7 +118,8 @@ void ReadEquationInputFile(Pc& pc, EquationStore& store) {
     }
     const auto equation = LoadEquation(name);
     if (!equation) {
-        pc.console.WriteLine("   No equation was read from ", name, ".\n   ", equation.error());
+        pc.console.WriteLine("   No equation was read from ", name, ".\n   ", equation.error(),
+                             '.');
     } else if (FindEquationLabel(store, equation->label)) {
         pc.console.WriteLine("   An equation with label ", Quoted(equation->label),
                              " already exists.");

@@ -38,7 +38,7 @@ private:
     Value Read(const Field& field) {
         if (fault_) return 0;
         if (TextScanner(lines_).AtEnd()) {
-            fault_ = "The file ends before the equation is complete.";
+            fault_ = "The file ends before the equation is complete";
             return 0;
         }
         while (lines_.AtLineEnd()) NextLine();

@@ -97,15 +97,16 @@ void AskPlotCurves(Pc& pc, EquationStore& store) {
     const bool automatic = AskCharacter(pc, "   Automatic scale [Y or N] ? -> ") == 'Y';
 
     SolutionCurveRows curves;
+    std::size_t length = 0;  // of the plot: what the equation named last asks for
     for (int i = 1; i <= count; ++i) {
         const EquationRecord* equation =
             AskSolvedEquation(pc, store, Concat("   ", i, "  - Equation label -> "), "   ");
         if (!equation) return;
         curves.push_back(
             ScaledSolution(*equation, automatic ? 1 : AskReal(pc, "       Scale -> ")));
+        length = equation->points + 1;
     }
-    // The plot ends where the curve named last does.
-    for (Curve& curve : curves) curve.resize(std::min(curve.size(), curves.back().size()));
+    for (Curve& curve : curves) curve.resize(std::min(curve.size(), length));
 
     PlotSolutionCurves(pc, curves,
                        automatic ? kAutomaticScaleCode

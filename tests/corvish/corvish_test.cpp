@@ -62,8 +62,8 @@ TEST(Entry, AsksAgainUntilEachAnswerIsAllowed) {
         "etwo\n2\nmy eq\n0\n2\n1,5\n1.5\n\n-2\n0\n3\n1e39\n4\n5\n7\n2\n11\n1\n6\n7\n"
         "0\n8\n9\n0.25\n101\n-1\n10\n oa\n1\nmy eq\n");
     for (const char* message :
-         {"A whole number is needed.", "order must be a whole number from 1 to",
-          "A number is needed", "must not be 0", "between -1.7E+38 and", "from 1 to 5.",
+         {"answer must be a whole number", "order must be a whole number from 1 to",
+          "A number is needed", "must not be 0", "between -1.7E38 and", "from 1 to 5.",
           "from 0 to 10.", "iterations must be a whole number from 1", "from 0 to 100.",
           "NOT divided"}) {
         EXPECT_THAT(outcome.transcript, HasSubstr(message));
@@ -222,7 +222,7 @@ TEST(Plot, DrawsSolvedPointsOnlyAndEndsWithTheLastCurve) {
         int point, value;
         Colour colour;
     };
-    for (const auto [point, value, colour] : {End{15, 75, 3}, End{35, 55, 1}, End{35, 35, 2}}) {
+    for (const auto [point, value, colour] : {End{15, 75, 3}, End{50, 55, 1}, End{35, 35, 2}}) {
         EXPECT_EQ(PlotPixel(outcome, point, 100 - value), colour);
         for (int y = 0; y <= 180; ++y) {
             if (outcome.Pixel(19 + 3 * point + 1, y) == colour)

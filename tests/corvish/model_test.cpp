@@ -83,9 +83,9 @@ TEST(EquationFile, IsRefusedAtItsFirstFault) {
              {"a,0,1,1,5,1,0,0.1,10", "Line 2: The order must be a whole number from 1"},
              {"a,1,,one,1,0,1,5,1,0,0.1,10", "Line 4: A number is needed"},
              {"a,1,1e39,1,0,1,5,1,0,0.1,10", "Line 3: A number must lie between"},
-             {"a,1,1,1e-50,0,1,5,1,0,0.1,10", "Line 4: The highest coefficient must not be 0."},
+             {"a,1,1,1e-50,0,1,5,1,0,0.1,10", "Line 4: The highest coefficient must not be 0"},
              {"a,1,1,1,0,6,1,0,0.1,10", "Line 6: The number of the driving function"},
-             {"a,1,1,1,0,2,11", "Line 7: The degree must be a whole number from 0 to 10."},
+             {"a,1,1,1,0,2,11", "Line 7: The degree must be a whole number from 0 to 10"},
              {"a,1,1,1,0,1,5,0,0,0.1,10", "Line 8: The number of iterations"},
              {"a,1,1,1,0,1,5,1,0,0.1,101", "Line 11: The number of points"},
          }) {
