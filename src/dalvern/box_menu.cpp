@@ -31,7 +31,7 @@ Key ReadMenuKey(Pc& pc, std::string_view valid, KeyRule rule) {
 Key Choose(Pc& pc, const Menu& menu) {
     Console& console = pc.console;
     const Box box{1, menu.width};
-    NewPage(pc, menu.window);
+    console.SetWindow(menu.window.left, menu.window.top, menu.window.right, menu.window.bottom);
     console.Write(box.Heading(menu.title), box.Line());
     for (const std::string& line : SplitLines(menu.lines))
         console.Write(box.Line(line, menu.indent));

@@ -39,7 +39,7 @@ struct Menu {
     Rect window{20, 5, 75, 23};
 };
 
-// Shows the menu alone on the screen and leaves its window set.
+// Shows the menu over whatever is on the screen, and leaves its window set.
 Key Choose(Pc& pc, const Menu& menu);
 
 }  // namespace ohmwork::dalvern

@@ -10,7 +10,7 @@ void ShowMessage(Pc& pc, int row, std::string_view message) {
     const ConsoleState state = pc.console.State();
     pc.console.SetWindow(1, row, kTextColumns, kTextRows);
     pc.console.Clear();
-    pc.console.Write(message);
+    pc.console.Write(UpperCase(message));
     pc.console.Restore(state);
 }
 
@@ -30,12 +30,12 @@ std::string AskUntilAccepted(Dialog& dialog, const Prompt& prompt,
     }
 }
 
-Objection JudgeReal(const std::string& word) {
-    const auto value = ParseReal<Real48>(word);
-    if (value) return std::nullopt;
-    return value.error().out_of_range ? "THE NUMBER MUST LIE BETWEEN -1.7E38 AND 1.7E38"
-                                      : "ENTER A NUMBER, SUCH AS 2, -0.75 OR 1.5E-3";
+template <typename Value>
+Objection ObjectionTo(const Result<Value>& answer) {
+    return answer ? Objection() : answer.error();
 }
+
+Objection JudgeReal(const std::string& word) { return ObjectionTo(ParseRealField(word)); }
 
 }  // namespace
 
@@ -69,12 +69,7 @@ void ReportFailure(Pc& pc, std::string_view message) {
 }
 
 std::string AskWord(Dialog& dialog, const Prompt& prompt, const Judge& judge) {
-    const auto read = [&dialog] {
-        std::string word = dialog.line.ReadWord();
-        // The cursor is still at the prompt when the word was typed ahead, on an earlier line.
-        if (dialog.pc.console.Column() > 1) dialog.pc.console.Write(word);
-        return word;
-    };
+    const auto read = [&dialog] { return dialog.line.ReadWord(); };
     return AskUntilAccepted(dialog, prompt, read, judge);
 }
 
@@ -89,16 +84,15 @@ std::string AskFileName(Dialog& dialog, const Prompt& prompt, const Judge& judge
         });
 }
 
-int AskCount(Dialog& dialog, const Prompt& prompt, CountLimit limit) {
-    const auto judge = [limit](const std::string& word) {
-        const auto count = ParseCount(word, limit);
-        return count ? Objection() : count.error();
+int AskCount(Dialog& dialog, const Prompt& prompt, const WholeField& field) {
+    const auto judge = [&field](const std::string& word) {
+        return ObjectionTo(ParseWholeField(word, field));
     };
-    return *ParseCount(AskWord(dialog, prompt, judge), limit);
+    return *ParseWholeField(AskWord(dialog, prompt, judge), field);
 }
 
 Real48 AskReal(Dialog& dialog, const Prompt& prompt) {
-    return *ParseReal<Real48>(AskWord(dialog, prompt, JudgeReal));
+    return *ParseRealField(AskWord(dialog, prompt, JudgeReal));
 }
 
 // The second column gives way to long entries in the first. When both are full they begin afresh.
@@ -114,7 +108,7 @@ LtiSequence AskSequence(Dialog& dialog, char name, int first, int last, EntryCol
         ClearRows(dialog.pc.console, prompt.column, prompt.row,
                   slot == 0 ? columns.last_row : prompt.row);
         const std::string word = AskWord(dialog, prompt, JudgeReal);
-        values.push_back(*ParseReal<Real48>(word));
+        values.push_back(*ParseRealField(word));
         const int width = std::min(Length(text) + Length(word) + 1, kWidestEntryColumn);
         if (in_first) columns.second = std::max(columns.second, columns.first + width);
     }

@@ -1,5 +1,5 @@
 // Questions and messages. Places are columns and rows of the current text window; messages go on
-// the screen's last row, below every window.
+// the screen's last row, below every window, in capitals.
 #pragma once
 
 #include <functional>
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "dalvern/count_text.h"
+#include "dalvern/lti_system.h"
 #include "platform/console/line_input.h"
 
 namespace ohmwork::dalvern {
@@ -58,7 +58,7 @@ std::string AskWord(Dialog& dialog, const Prompt& prompt, const Judge& judge);
 // Takes a new line. An empty name gives up the question, and is not judged.
 std::string AskFileName(Dialog& dialog, const Prompt& prompt, const Judge& judge);
 
-int AskCount(Dialog& dialog, const Prompt& prompt, CountLimit limit);
+int AskCount(Dialog& dialog, const Prompt& prompt, const WholeField& field);
 Real48 AskReal(Dialog& dialog, const Prompt& prompt);
 
 // Asks for name(first) to name(last).

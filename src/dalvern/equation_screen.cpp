@@ -14,12 +14,13 @@ struct Caption {
 
 constexpr std::array kEquationPage{
     Caption{{280, 0}, 1, "LTI EQUATION"},
+    // The subscripts reach into the cells of a and b, which stay readable only if drawn later.
+    Caption{{195, 60}, 1, "K"},
+    Caption{{465, 60}, 1, "K"},
     Caption{{80, 50}, 2, "y="},
     Caption{{180, 50}, 2, "a y(n-k)"},
     Caption{{350, 50}, 2, "+"},
     Caption{{450, 50}, 2, "b x(n-k)"},
-    Caption{{195, 60}, 1, "K"},
-    Caption{{465, 60}, 1, "K"},
     Caption{{130, 30}, 1, "N ="},
     Caption{{400, 30}, 1, "L ="},
     Caption{{130, 90}, 1, "K = 1"},
@@ -79,16 +80,16 @@ LtiEquation EnterLtiCoefficients(Dialog& dialog) {
 }
 
 void ImpulseResponse(Dialog& dialog, LtiWorkspace& workspace) {
-    const int row = workspace.equation.L() < 16 ? 23 : 24;  // b(16) is typed on row 23
     const auto compute = [&workspace](const std::string& word) -> Objection {
-        const auto iterations = ParseCount(word, {'R', workspace.MostIterations()});
+        const auto iterations = ParseWholeField(word, workspace.AllowedIterations());
         if (!iterations) return iterations.error();
         const auto h = ResponseToUnitImpulse(workspace.equation, *iterations);
         if (!h) return "THE RESPONSE GROWS BEYOND 1.7E38. ENTER FEWER ITERATIONS";
         workspace.h = *h;
         return std::nullopt;
     };
-    AskWord(dialog, {27, row, "NUMBER OF ITERATIONS =  "}, compute);
+    ClearRows(dialog.pc.console, 27, 23, 23);  // where b(16) may have been typed
+    AskWord(dialog, {27, 23, "NUMBER OF ITERATIONS =  "}, compute);
     StemPlot(dialog.pc, std::span(workspace.h).first(workspace.R()), "INPUT RESPONSE", "h(n)");
 }
 

@@ -17,7 +17,7 @@ std::optional<std::string> OpenFile(Dialog& dialog, int row) {
     AskFileName(dialog, {20, row, "FILE TO OPEN : "},
                 [&text](const std::string& name) -> Objection {
                     const auto contents = ReadTextFile(name);
-                    if (!contents) return UpperCase(Describe(contents.error()));
+                    if (!contents) return Objection(Describe(contents.error()));
                     text = *contents;
                     return std::nullopt;
                 });
@@ -35,7 +35,7 @@ void Save(Dialog& dialog, const std::string& text) {
     Console& console = dialog.pc.console;
     const auto save = [&text](const std::string& name) {
         const FileError error = SaveTextFile(name, text);
-        return error ? UpperCase(Describe(*error)) : Objection();
+        return error ? Objection(Describe(*error)) : Objection();
     };
     ClearRows(console, 1, kNameRow, kNameRow + 1);
     const Cells before = console.SaveWindowArea();
@@ -49,7 +49,7 @@ void Save(Dialog& dialog, const std::string& text) {
 void CreateSignalFile(Dialog& dialog) {
     Pc& pc = dialog.pc;
     pc.console.Write(kCreationBox.Heading("CREATING FILE FOR SIGNAL INPUT"));
-    const int s = AskCount(dialog, {1, 5, "NUMBER OF POINTS = "}, {'S', kMostPoints});
+    const int s = AskCount(dialog, {1, 5, "NUMBER OF POINTS = "}, {"S", 0, kMostPoints});
     const LtiSequence x = AskSequence(dialog, 'a', 0, s - 1, {1, 15, 17});
     pc.console.SetWindow(1, 5, 80, 24);  // the name, too, is asked for below the samples
     if (AskKey(pc, {10, kNameRow, kSaveQuestion}) == 'Y') WriteLtiSignal(dialog, x);
@@ -77,10 +77,10 @@ std::optional<LtiEquation> ReadLtiCoefficients(Dialog& dialog) {
     return Accepted(dialog.pc, ParseLtiCoefficientFile(*text));
 }
 
-std::optional<LtiSequence> ReadLtiSignal(Dialog& dialog, int most_samples) {
+std::optional<LtiSequence> ReadLtiSignal(Dialog& dialog, const WholeField& samples) {
     const auto text = OpenFile(dialog, 22);
     if (!text) return std::nullopt;
-    return Accepted(dialog.pc, ParseLtiSignalFile(*text, most_samples));
+    return Accepted(dialog.pc, ParseLtiSignalFile(*text, samples));
 }
 
 void WriteLtiCoefficients(Dialog& dialog, const LtiEquation& equation) {
@@ -88,9 +88,7 @@ void WriteLtiCoefficients(Dialog& dialog, const LtiEquation& equation) {
 }
 
 void WriteLtiSignal(Dialog& dialog, const LtiSequence& x) {
-    // Finishing the input line waits for Enter only when no line is pending.
-    Show(dialog.pc, {13, kNameRow, kPressEnter});
-    dialog.line.ReadRestOfLine();
+    dialog.line.ReadRestOfLine();  // waits for Enter when no line is pending
     Save(dialog, LtiSignalFile(x));
 }
 

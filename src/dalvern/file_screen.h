@@ -9,7 +9,7 @@ namespace ohmwork::dalvern {
 
 // Nothing when the user gives up or the file is refused.
 std::optional<LtiEquation> ReadLtiCoefficients(Dialog& dialog);
-std::optional<LtiSequence> ReadLtiSignal(Dialog& dialog, int most_samples);
+std::optional<LtiSequence> ReadLtiSignal(Dialog& dialog, const WholeField& samples);
 
 // After a failed save these ask for another name.
 void WriteLtiCoefficients(Dialog& dialog, const LtiEquation& equation);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "dalvern/dialog_screen.h"
+#include "platform/numbers/number_text.h"
 
 namespace ohmwork::dalvern {
 namespace {

@@ -1,6 +1,6 @@
 #include "dalvern/lti_file.h"
 
-#include "dalvern/count_text.h"
+#include "platform/numbers/number_text.h"
 
 namespace ohmwork::dalvern {
 namespace {
@@ -15,7 +15,7 @@ std::string Lines(const LtiSequence& values) {
 }
 
 Failure<std::string> WrongHeader(std::string_view header) {
-    return {Concat("ITS FIRST LINE MUST BE ", header)};
+    return {Concat("Its first line must be ", header)};
 }
 
 std::string_view NextNumber(TextScanner& file) {
@@ -27,11 +27,8 @@ std::string_view NextNumber(TextScanner& file) {
 Result<LtiSequence> ReadValues(TextScanner& file, char name, int first, int last) {
     LtiSequence values;
     for (int k = first; k <= last; ++k) {
-        const auto value = ParseReal<Real48>(NextNumber(file));
-        if (!value) {
-            return Failure{Concat(name, '(', k, ") IS ",
-                                  value.error().out_of_range ? "TOO LARGE" : "NOT A NUMBER")};
-        }
+        const auto value = ParseRealField(NextNumber(file));
+        if (!value) return Failure{Concat(name, '(', k, "): ", value.error())};
         values.push_back(*value);
     }
     return values;
@@ -51,21 +48,21 @@ std::string LtiSignalFile(const LtiSequence& x) {
 Result<LtiEquation> ParseLtiCoefficientFile(std::string_view text) {
     TextScanner file(text);
     if (file.RestOfLine() != kCoefficientHeader) return WrongHeader(kCoefficientHeader);
-    const auto n = ParseCount(NextNumber(file), kOutputDelays);
+    const auto n = ParseWholeField(NextNumber(file), kOutputDelays);
     if (!n) return Failure{n.error()};
     const auto a = ReadValues(file, 'a', 1, *n);
     if (!a) return Failure{a.error()};
-    const auto l = ParseCount(NextNumber(file), kInputDelays);
+    const auto l = ParseWholeField(NextNumber(file), kInputDelays);
     if (!l) return Failure{l.error()};
     const auto b = ReadValues(file, 'b', 0, *l);
     if (!b) return Failure{b.error()};
     return LtiEquation{*a, *b};
 }
 
-Result<LtiSequence> ParseLtiSignalFile(std::string_view text, int most_samples) {
+Result<LtiSequence> ParseLtiSignalFile(std::string_view text, const WholeField& samples) {
     TextScanner file(text);
     if (file.RestOfLine() != kSignalHeader) return WrongHeader(kSignalHeader);
-    const auto s = ParseCount(NextNumber(file), {'S', most_samples});
+    const auto s = ParseWholeField(NextNumber(file), samples);
     if (!s) return Failure{s.error()};
     return ReadValues(file, 'x', 0, *s - 1);
 }

@@ -17,6 +17,6 @@ std::string LtiSignalFile(const LtiSequence& x);
 
 // Numbers that are missing at the end read as 0.
 Result<LtiEquation> ParseLtiCoefficientFile(std::string_view text);
-Result<LtiSequence> ParseLtiSignalFile(std::string_view text, int most_samples);
+Result<LtiSequence> ParseLtiSignalFile(std::string_view text, const WholeField& samples);
 
 }  // namespace ohmwork::dalvern

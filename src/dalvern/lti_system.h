@@ -6,13 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/numbers/number_field.h"
 #include "platform/numbers/real.h"
 
 namespace ohmwork::dalvern {
 
-inline constexpr int kMostOutputDelays = 10;  // N
-inline constexpr int kMostInputDelays = 100;  // L
-inline constexpr int kMostPoints = 100;       // S + R, the length of a system response
+inline constexpr WholeField kOutputDelays{"N", 0, 10};
+inline constexpr WholeField kInputDelays{"L", 0, 100};
+inline constexpr int kMostPoints = 100;  // S + R, the length of a system response
 
 using LtiSequence = std::vector<Real48>;
 
@@ -33,8 +34,10 @@ struct LtiWorkspace {
     bool signal_present = false;
 
     int R() const { return Count(h) - 1; }
-    int MostSamples() const { return kMostPoints - R(); }
-    int MostIterations() const { return kMostPoints - (signal_present ? Count(x) : 0); }
+    int S() const { return signal_present ? Count(x) : 0; }
+
+    WholeField AllowedSamples() const { return {"S (at most 100 - R)", 0, kMostPoints - R()}; }
+    WholeField AllowedIterations() const { return {"R (at most 100 - S)", 0, kMostPoints - S()}; }
 };
 
 // h(0..iterations), by the recursion; nothing when a value overflows.

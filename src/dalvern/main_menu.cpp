@@ -116,6 +116,7 @@ void ViewAndWrite(Dialog& dialog, const LtiWorkspace& workspace) {
             case 'L': return CreateLtiDataFile(dialog, choice);
             default: return;
         }
+        NewPage(dialog.pc);
     }
 }
 
@@ -126,6 +127,7 @@ int DalvernMain(Pc& pc) {
     LtiWorkspace workspace;
     LtiTitleScreen(pc);
     for (;;) {
+        NewPage(pc);
         switch (Choose(pc, kLtiMainMenu)) {
             case 'H': LtiHelpMenu(pc); break;
             case 'E': EnterEquation(dialog, workspace); break;

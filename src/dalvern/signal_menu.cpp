@@ -52,7 +52,7 @@ constexpr std::array kFormulaForms{
     FormulaForm{'L', Formula::kLogarithm, "A*LN(X)", false},
 };
 
-LtiSequence TypeSignal(Dialog& dialog, CountLimit samples) {
+LtiSequence TypeSignal(Dialog& dialog, const WholeField& samples) {
     Pc& pc = dialog.pc;
     NewPage(pc, kSignalWindow);
     constexpr Box kBox{1, 36};
@@ -66,14 +66,14 @@ LtiSequence TypeSignal(Dialog& dialog, CountLimit samples) {
 
 Real48 AskSamplingPeriod(Dialog& dialog) {
     const auto judge = [](const std::string& word) -> Objection {
-        const auto frequency = ParseReal<Real48>(word);
+        const auto frequency = ParseRealField(word);
         if (frequency && *frequency >= 1e-38) return std::nullopt;
         return "THE SAMPLING FREQUENCY MUST BE A NUMBER ABOVE 0, FROM 1E-38 TO 1.7E38";
     };
-    return 1 / *ParseReal<Real48>(AskWord(dialog, {1, 21, "SAMPLING FREQ = "}, judge));
+    return 1 / *ParseRealField(AskWord(dialog, {1, 21, "SAMPLING FREQ = "}, judge));
 }
 
-Generator AskGenerator(Dialog& dialog, const FormulaForm& form, CountLimit samples) {
+Generator AskGenerator(Dialog& dialog, const FormulaForm& form, const WholeField& samples) {
     Show(dialog.pc, {25, 18, form.heading});
     Show(dialog.pc, {25, 19, "A = GAIN"});
     if (form.periodic) {
@@ -92,8 +92,9 @@ Generator AskGenerator(Dialog& dialog, const FormulaForm& form, CountLimit sampl
     return generator;
 }
 
-std::optional<LtiSequence> ComputeSignal(Dialog& dialog, CountLimit samples) {
+std::optional<LtiSequence> ComputeSignal(Dialog& dialog, const WholeField& samples) {
     Pc& pc = dialog.pc;
+    NewPage(pc);
     const auto* form =
         std::ranges::find(kFormulaForms, Choose(pc, kLtiGeneratedSignalMenu), &FormulaForm::key);
     if (form == kFormulaForms.end()) return std::nullopt;
@@ -111,13 +112,13 @@ std::optional<LtiSequence> ComputeSignal(Dialog& dialog, CountLimit samples) {
 }  // namespace
 
 void GetLtiInputSignal(Dialog& dialog, LtiWorkspace& workspace) {
-    const CountLimit samples{'S', workspace.MostSamples()};
+    const WholeField samples = workspace.AllowedSamples();
     std::optional<LtiSequence> x;
     switch (Choose(dialog.pc, kLtiInputSignalMenu)) {
         case 'K': x = TypeSignal(dialog, samples); break;
         case 'C': x = ComputeSignal(dialog, samples); break;
         case 'F':
-            x = ReadLtiSignal(dialog, samples.most);
+            x = ReadLtiSignal(dialog, samples);
             if (x) PlotInputSignal(dialog.pc, *x);
             break;
         default: break;

@@ -1,6 +1,7 @@
 #include "dalvern/stem_plot.h"
 
 #include "dalvern/dialog_screen.h"
+#include "platform/numbers/number_text.h"
 
 namespace ohmwork::dalvern {
 namespace {
@@ -16,35 +17,12 @@ double VerticalScale(int height, double amplitude) {
     return scale >= 1 ? std::trunc(scale) : scale;
 }
 
-// Narrower when the last stem would stand beyond the end of the axis.
-int StemSpacing(int max_x, int count) {
-    return std::min((max_x - 90) / (count + 1), (max_x - 2 * kAxisMargin) / std::max(count - 1, 1));
-}
-
 // The next whole number away from zero.
 std::string MarkText(double extreme) {
     constexpr double kBeyondPrecision = 1e11;
     const double bound = extreme < 0 ? std::floor(extreme) : std::ceil(extreme);
     if (std::abs(bound) < kBeyondPrecision) return FormatInteger(std::llround(bound), 0);
     return std::string(Trimmed(FormatScientific(Real48(bound))));
-}
-
-bool IsBlank(const GraphicsKernel& graphics, Rect area) {
-    for (int y = area.top; y <= area.bottom; ++y) {
-        for (int x = area.left; x <= area.right; ++x) {
-            if (graphics.Pixel({x, y}) != 0) return false;
-        }
-    }
-    return true;
-}
-
-// The mark slides away from the zero line until nothing crosses it. Gives its top edge.
-int DrawMark(GraphicsKernel& graphics, double extreme, int y, int away) {
-    const std::string text = MarkText(extreme);
-    Rect box = RectAt({kMarkLeft, y}, graphics.TextWidth(text), graphics.TextHeight());
-    while (!IsBlank(graphics, box)) box = box + Point{0, away};
-    graphics.TextAt(box.TopLeft(), text);
-    return box.top;
 }
 
 void DrawFrameAndAxes(GraphicsKernel& graphics, int y0) {
@@ -83,9 +61,10 @@ void StemPlot(Pc& pc, std::span<const Real48> values, std::string_view title,
     graphics.text_style.scale = 3;
     graphics.TextAt({200, 10}, title);
     graphics.text_style.scale = 1;
+    graphics.TextAt({kAxisMargin, 45}, label);
     DrawFrameAndAxes(graphics, y0);
 
-    const int spacing = StemSpacing(graphics.MaxX(), static_cast<int>(values.size()));
+    const int spacing = (graphics.MaxX() - 90) / (static_cast<int>(values.size()) + 1);
     int x = kAxisMargin;
     for (const Real48 value : values) {
         const Point tip{x, static_cast<int>(ToDouble(y0 - scale * value))};
@@ -94,13 +73,9 @@ void StemPlot(Pc& pc, std::span<const Real48> values, std::string_view title,
         x += spacing;
     }
 
-    int label_y = 45;
-    DrawMark(graphics, smallest, y0 - static_cast<int>(scale * smallest), 1);
-    if (largest != smallest) {
-        const int top = DrawMark(graphics, largest, y0 - static_cast<int>(scale * largest), -1);
-        label_y = std::min(label_y, top - graphics.TextHeight());
+    for (const double extreme : {largest, smallest}) {
+        graphics.TextAt({kMarkLeft, y0 - static_cast<int>(scale * extreme)}, MarkText(extreme));
     }
-    graphics.TextAt({kAxisMargin, label_y}, label);
     pc.keyboard.ReadKey();
     NewPage(pc);
 }

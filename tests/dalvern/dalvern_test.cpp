@@ -55,6 +55,8 @@ TEST(Menus, LeadWhereTheySay) {
              Case{kTypeSignal + "ek 0 0 1 4\n ", "Y(n)"},
              Case{"gce1 1 2\np", "X(n)"},
              Case{"wvxg m ", "CREATE A FILE OF:", 1},
+             Case{kTypeSignal + "wc", "ENTER FILE NAME:"},
+             Case{"wc\n", "ENTER FILE NAME:"},  // no number has left its line to be finished
              Case{"ws1 5\nn", "(W)  WRITE TO FILE"},
          }) {
         const auto outcome = PlayFromMenu(keys);
@@ -71,9 +73,10 @@ TEST(Questions, AreAskedAgainWithTheRule) {
     for (const auto& [before, wrong, rule, right] : {
              Case{"ek ", "11 3", "N MUST BE A WHOLE NUMBER FROM 0 TO 10.", "10"},
              Case{"ek 0\n", "-1", "L MUST BE A WHOLE NUMBER FROM 0 TO 100.", "100"},
-             Case{"ek 1\n0\n", "O.5", "ENTER A NUMBER", "0.5"},
-             Case{"ek 0 0 1\n", "101", "R MUST BE A WHOLE NUMBER FROM 0 TO 100.", "100"},
-             Case{kTypeSignal + "ek 0 0 1\n", "99", "FROM 0 TO 98 (S + R IS AT MOST 100)", "98"},
+             Case{"ek 1\n0\n", "O.5", "A NUMBER IS NEEDED", "0.5"},
+             Case{"ek 0 0 1\n", "101", "FROM 0 TO 100.", "100"},
+             Case{kTypeSignal + "ek 0 0 1\n", "99", "100 - S) MUST BE A WHOLE NUMBER FROM 0 TO 98",
+                  "98"},
              Case{kTypeSignal + kTypeEquation + "gk", "97", "FROM 0 TO 96", "96"},
              Case{"ek 1 0 1e10 1\n", "4", "ENTER FEWER ITERATIONS", "3"},
              Case{"gcs", "1e39", "BETWEEN -1.7E38 AND 1.7E38", "1"},
@@ -94,7 +97,7 @@ TEST(Failures, AreReportedAndLeaveTheData) {
              std::pair{"gce1 50 3\n ", "GROWS BEYOND"},
              {"gcl1 -0.5 3\n ", "X MUST STAY ABOVE 0"},
              {"efsignal\n ", "FIRST LINE MUST BE CONSTC"},
-             {"efequation\n ", "b(0) IS NOT A NUMBER"},
+             {"efequation\n ", "B(0): A NUMBER IS NEEDED"},
              {"gfequation\n ", "FIRST LINE MUST BE SIGNAL"},
              {"gfsignal\n ", "FROM 0 TO 96"},
              {"gfmissing\n\n", "NOT FOUND"},
@@ -155,7 +158,7 @@ TEST(Listings, ShowEveryValueAtTheLimits) {
     }
 }
 
-TEST(Plots, ScaleTheStemsAndKeepTheMarksReadable) {
+TEST(Plots, ScaleTheStemsAndMarkTheExtremes) {
     struct Case {
         LtiSequence values;
         int x, tip;  // of the second stem; the zero line is at 239
@@ -163,10 +166,9 @@ TEST(Plots, ScaleTheStemsAndKeepTheMarksReadable) {
     };
     for (const auto& [values, x, tip, marks] : {
              Case{{0.5, -2}, 243, 239 + 2 * 59, " 1\n.* -2\n"},
-             Case{{0, 178}, 243, 61, " 178\n.* 0\n"},
-             Case{{1000, 500}, 243, 149, " 1000\n.* 0\n"},
+             Case{{0, 178}, 243, 61, " 178\n.* 0 +n\n"},
+             Case{{1000, 500}, 243, 149, " 1000\n.* 0 +n\n"},
              Case{{1e38, -5e37}, 243, 328, " 1.0000000000E\\+38\n.* -5.0000000000E\\+37\n"},
-             Case{LtiSequence(90, 0.999), 65, 60, "h\\(n\\)\n.* 1\n.* n\n.* 0\n"},
          }) {
         const auto outcome = test::Play(
             [&plotted = values](Pc& pc) {

@@ -55,19 +55,19 @@ TEST(Files, TakeAnyNotationAndReadMissingNumbersAsZero) {
     const auto equation = ParseLtiCoefficientFile("CONSTC\n 2 poles\n  5E-1 7\n\n-3\n2\n0.25");
     EXPECT_EQ(equation->a, (LtiSequence{0.5, -3}));
     EXPECT_EQ(equation->b, (LtiSequence{0.25, 0, 0}));
-    EXPECT_EQ(*ParseLtiSignalFile("SIGNAL\n3\n4\n", 3), (LtiSequence{4, 0, 0}));
+    EXPECT_EQ(*ParseLtiSignalFile("SIGNAL\n3\n4\n", {"S", 0, 3}), (LtiSequence{4, 0, 0}));
 }
 
 TEST(Files, AreRefusedWithTheReason) {
     for (const auto& [text, reason] : {
-             std::pair{"constc\n0\n0\n1", "MUST BE CONSTC"},
-             {"CONSTC \n0\n0\n1", "MUST BE CONSTC"},
-             {"CONSTC\n11", "N MUST BE A WHOLE NUMBER FROM 0 TO 10"},
-             {"CONSTC\n0\n-1", "L MUST BE A WHOLE NUMBER FROM 0 TO 100"},
-             {"CONSTC\n2\n1\nhalf", "a(2) IS NOT A NUMBER"},
-             {"CONSTC\n0\n0\n1E39", "b(0) IS TOO LARGE"},
+             std::pair{"constc\n0\n0\n1", "must be CONSTC"},
+             {"CONSTC \n0\n0\n1", "must be CONSTC"},
+             {"CONSTC\n11", "N must be a whole number from 0 to 10"},
+             {"CONSTC\n0\n-1", "L must be a whole number from 0 to 100"},
+             {"CONSTC\n2\n1\nhalf", "a(2): A number is needed"},
+             {"CONSTC\n0\n0\n1E39", "b(0): A number must lie between"},
          }) {
-        EXPECT_THAT(ParseLtiCoefficientFile(text).error(), testing::EndsWith(reason));
+        EXPECT_THAT(ParseLtiCoefficientFile(text).error(), testing::HasSubstr(reason));
     }
 }
 
