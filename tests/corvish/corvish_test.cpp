@@ -257,10 +257,13 @@ TEST(Help, ComesFromTheCurrentDirectoryFirstAndMayBeMissing) {
 const test::Subject kCorvish{"corvish", CorvishMain};
 
 TEST(Endurance, RandomKeys) {
+    // "hx " leads to the menu both from the menu and from the pause.
+    const std::string solved = "1\nhx e1\nunder.eq\n sunder\n ";
     test::PlayRandomKeys(
-        kCorvish, {"e2\nnew\n1\n", "1\n2\n3\n4\n5\n", "snew\n", "sunder\n", "cunder\n2\n",
-                   "cunder\n3\n", "p1\ny\nunder\n", "p1\ny\nnew\n", "p1\nn\nunder\n", "vunder\n",
-                   "oout\n", "o\n2\nunder\n", "a\n1\nunder\n"});
+        kCorvish, {"e2\nnew\n1\n", "1\n2\n3\n4\n5\n", "snew\n p1\ny\nnew\n ",
+                   solved + "cunder\n2\n", solved + "cunder\n3\n", solved + "p1\ny\nunder\n ",
+                   solved + "p1\nn\nunder\n", solved + "vunder\n", solved + "oout\na\n2\nunder\n ",
+                   solved + "oout\no\n1\nunder\n ", solved + "onew\n2\nunder\n "});
 }
 
 TEST(Endurance, DamagedEquationFile) {

@@ -194,8 +194,9 @@ TEST(Plots, EndTheProgramWithoutTheirDrivers) {
 const test::Subject kDalvern{"dalvern", DalvernMain};
 
 TEST(Endurance, RandomKeys) {
-    test::PlayRandomKeys(kDalvern, {kTypeSignal, kTypeEquation, "gcs", "gce", "gcl", "gf", "ef",
-                                    "wvg", "wvn", "wm", "ws", "wl", "wc", "wo", Ramp(40)});
+    test::PlayRandomKeys(
+        kDalvern, {kTypeSignal, kTypeEquation, "gcs", "gce", "gcl", "gf", "ef", "gfpulse.sig\n ",
+                   "efresonator.lti\n", "wvg", "wvn", "wm", "ws", "wl", "wc", "wo", Ramp(40)});
 }
 
 TEST(Endurance, DamagedCoefficientFile) {
