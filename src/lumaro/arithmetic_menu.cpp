@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "lumaro/arithmetic.h"
-#include "lumaro/submenus.h"
+#include "lumaro/form_menu.h"
 #include "lumaro/waveform_plot.h"
 
 namespace ohmwork::lumaro {

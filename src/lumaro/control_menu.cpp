@@ -1,6 +1,6 @@
 #include <array>
 
-#include "lumaro/submenus.h"
+#include "lumaro/form_menu.h"
 #include "lumaro/waveform_plot.h"
 
 namespace ohmwork::lumaro {

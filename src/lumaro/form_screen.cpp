@@ -86,11 +86,8 @@ int PromptInteger(Laboratory& lab, const Caption& prompt) {
 }
 
 float PromptSingle(Laboratory& lab, const Caption& prompt) {
-    const auto parse = [](std::string_view text) {
-        const auto number = ParseDouble(text);
-        return number && FitsSingle(*number) ? std::optional(ToSingle(*number)) : std::nullopt;
-    };
-    return PromptNumber(lab, prompt, parse, "a number such as 2.5 or -1E-3, up to 3.4E38 in size");
+    return PromptNumber(lab, prompt, ParseSingle,
+                        "a number such as 2.5 or -1E-3, up to 3.4E38 in size");
 }
 
 double PromptDouble(Laboratory& lab, const Caption& prompt) {

@@ -1,7 +1,7 @@
 #include <array>
 
+#include "lumaro/form_menu.h"
 #include "lumaro/generators.h"
-#include "lumaro/submenus.h"
 #include "lumaro/waveform_plot.h"
 #include "platform/system/environment.h"
 

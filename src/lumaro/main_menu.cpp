@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "lumaro/submenus.h"
+#include "lumaro/form_menu.h"
 #include "lumaro/title_screen.h"
 #include "platform/numbers/number_text.h"
 

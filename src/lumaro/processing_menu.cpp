@@ -1,8 +1,8 @@
 #include <array>
 
 #include "lumaro/filter_screen.h"
+#include "lumaro/form_menu.h"
 #include "lumaro/fourier.h"
-#include "lumaro/submenus.h"
 #include "lumaro/waveform_plot.h"
 
 namespace ohmwork::lumaro {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/numbers/number_field.h"
 #include "platform/numbers/number_text.h"
 
 namespace ohmwork::pellmar {
@@ -30,9 +31,7 @@ std::string_view NameOf(Side side) {
 }
 
 Result<int> ParseDegree(Side side, std::string_view text, int highest) {
-    if (const auto degree = ParseInteger(text, 0, highest)) return *degree;
-    return Failure{
-        Concat("Degree of ", NameOf(side), " must be a whole number from 0 to ", highest)};
+    return ParseWholeField(text, {Concat("Degree of ", NameOf(side)), 0, highest});
 }
 
 Result<Coefficients> ParseCoefficients(Side side, int degree,

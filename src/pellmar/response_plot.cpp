@@ -1,6 +1,6 @@
 #include "pellmar/response_plot.h"
 
-#include "pellmar/small_font.h"
+#include "pellmar/small_font_plot.h"
 #include "platform/graphics/cga_graphics.h"
 #include "platform/numbers/number_text.h"
 

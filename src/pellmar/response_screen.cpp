@@ -3,6 +3,7 @@
 #include "pellmar/equation_screen.h"
 #include "pellmar/response_plot.h"
 #include "pellmar/roots.h"
+#include "platform/numbers/number_field.h"
 #include "platform/numbers/number_text.h"
 
 namespace ohmwork::pellmar {
@@ -15,10 +16,9 @@ void ShowIndex(Desktop& desktop, std::string_view title, int number) {
 }
 
 Result<Sampling> AskSampling(Pc& pc) {
-    const auto samples = ParseInteger(AskWord(pc, " Enter number of samples: "), 1, kMostSamples);
-    if (!samples) {
-        return Failure{Concat("Number of samples must be a whole number from 1 to ", kMostSamples)};
-    }
+    const auto samples = ParseWholeField(AskWord(pc, " Enter number of samples: "),
+                                         {"Number of samples", 1, kMostSamples});
+    if (!samples) return Failure{samples.error()};
     const auto stop_time = ParseReal<Real48>(AskWord(pc, " Enter stop time for plot: "));
     if (!stop_time || *stop_time <= 0) {
         return Failure{"Stop time must be a number above 0 and at most 1.7E38"};

@@ -1,7 +1,6 @@
 #include "trivane/figure_file.h"
 
 #include <climits>
-#include <limits>
 
 #include "platform/numbers/number_text.h"
 
@@ -84,12 +83,6 @@ Result<FigureDataFile, FigureFault> ReadFigureFile(std::string_view text) {
     }
     if (const auto fault = CheckCorners(draft)) return Failure{*fault};
     return FigureDataFile{std::move(draft.figure), draft.lines};
-}
-
-std::optional<float> ParseSingle(std::string_view text) {
-    const auto value = ParseDouble(text);
-    if (!value || std::abs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
-    return static_cast<float>(*value);
 }
 
 }  // namespace ohmwork::trivane

@@ -4,7 +4,6 @@
 //     y 4 5 6 7              a polygon: the numbers of its corners
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +24,5 @@ struct FigureFault {
 };
 
 Result<FigureDataFile, FigureFault> ReadFigureFile(std::string_view text);
-
-// Nothing for a text that is not a number, or has no single-precision value.
-std::optional<float> ParseSingle(std::string_view text);
 
 }  // namespace ohmwork::trivane

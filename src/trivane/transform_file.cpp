@@ -1,7 +1,6 @@
 #include "trivane/transform_file.h"
 
 #include "platform/numbers/number_text.h"
-#include "trivane/figure_file.h"
 
 namespace ohmwork::trivane {
 

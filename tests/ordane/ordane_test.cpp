@@ -17,11 +17,7 @@ using testing::Not;
 
 constexpr const char* kPause = "<PRESS ANY KEY TO CONTINUE>";
 
-std::string Times(int count, std::string_view text) {
-    std::string repeated;
-    for (int i = 0; i < count; ++i) repeated += text;
-    return repeated;
-}
+using test::Times;
 
 test::Outcome Play(std::string_view keys) { return test::Play(OrdaneMain, keys); }
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "pellmar/main_menu.h"
-#include "pellmar/small_font.h"
+#include "pellmar/small_font_plot.h"
 #include "support/endurance.h"
 #include "support/harness.h"
 

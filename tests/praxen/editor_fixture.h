@@ -8,11 +8,7 @@
 
 namespace ohmwork::praxen {
 
-inline std::string Times(int count, std::string_view keys) {
-    std::string all;
-    while (count-- > 0) all += keys;
-    return all;
-}
+using test::Times;
 
 // A line of a drawing file.
 inline std::string Line(std::string_view name, std::initializer_list<Point> points,

@@ -34,6 +34,12 @@ Workspace::~Workspace() {
     fs::remove_all(outer_);
 }
 
+std::string Times(int count, std::string_view text) {
+    std::string all;
+    while (count-- > 0) all += text;
+    return all;
+}
+
 std::string ExamplesOf(std::string_view program) { return Concat(EXAMPLES_DIR "/", program); }
 
 std::string Contents(const std::string& name) {

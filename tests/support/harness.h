@@ -25,6 +25,8 @@ private:
     std::string previous_;
 };
 
+std::string Times(int count, std::string_view text);
+
 std::string ExamplesOf(std::string_view program);  // the folder's path
 
 // The bytes of a file in the current directory; the printer's is LPT1.PRN. Empty when it is

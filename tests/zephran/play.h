@@ -18,11 +18,7 @@ inline Pixels Drawing(std::string_view keys) {
     return Edit(Concat(keys, 'h')).screen.surface.pixels.Copy(picture::kDrawingArea);
 }
 
-inline std::string Times(int count, std::string_view keys) {
-    std::string all;
-    while (count-- > 0) all += keys;
-    return all;
-}
+using test::Times;
 
 // Both count from 1.
 inline std::string GoTo(int column, int row) {

@@ -135,4 +135,10 @@ Result<double, BadNumber> ParseDouble(std::string_view text) {
     return value;
 }
 
+std::optional<float> ParseSingle(std::string_view text) {
+    const auto value = ParseDouble(text);
+    if (!value || std::abs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*value);
+}
+
 }  // namespace ohmwork

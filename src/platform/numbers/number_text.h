@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,9 @@ struct BadNumber {
 Result<int, BadNumber> ParseInteger(std::string_view text, int lowest = INT16_MIN,
                                     int highest = INT16_MAX);
 Result<double, BadNumber> ParseDouble(std::string_view text);
+
+// Nothing for a text that is not a number, or has no single-precision value.
+std::optional<float> ParseSingle(std::string_view text);
 
 template <typename Real>
 Result<Real, BadNumber> ParseReal(std::string_view text) {

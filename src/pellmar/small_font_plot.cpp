@@ -1,4 +1,4 @@
-#include "pellmar/small_font.h"
+#include "pellmar/small_font_plot.h"
 
 namespace ohmwork::pellmar {
 namespace {
