@@ -10,13 +10,16 @@ echo "exit code \$?"
 stty -g >after
 read
 "$bin/trivane"
+"$bin/pellmar"
 read
 SCRIPT
 terminal new -d -x 80 -y 24 bash script
 
 eventually shows 'Input file (.net):'
 expect_idle "$(cat pid)"
-terminal send-keys a b é Left Left C-s C-q C-z F1 End BSpace Home IC X F12
+# A stray byte, a key that the PC lacks and a § type nothing, and hold up nothing.
+terminal send-keys -H ff 61 c3 62
+terminal send-keys F11 § é Left C-Left C-s C-q C-z F1 End BSpace Home IC X F12
 expect_same_screen ombrel 'abé<Left><Left><^S><^Q><^Z><F1><End><Backspace><Home><Ins>X'
 eventually shows 'Xa‼◄'
 
@@ -33,3 +36,10 @@ eventually shows '| TRIVANE |'
 terminal send-keys Space line Enter Space d r x Escape
 eventually shows '⣀⣀⣀⣀'
 eventually shows 'Auto Blank Draw'
+
+# Pellmar's menu reaches from the first row to the 25th.
+terminal send-keys C-c
+eventually shows 'Press any key to begin.'
+terminal send-keys Space
+eventually shows 'H-Help'
+shows 'Network Analysis' || fail "a row of text was given up before an empty one"

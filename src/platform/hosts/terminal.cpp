@@ -10,6 +10,8 @@
 #include "platform/hosts/hosts.h"
 #include "platform/hosts/process.h"
 #include "platform/hosts/terminal_view.h"
+#include "platform/screen/code_page.h"
+#include "platform/text.h"
 
 #define NCURSES_NOMACROS
 #include <curses.h>
@@ -17,58 +19,91 @@
 namespace ohmwork {
 namespace {
 
-constexpr int kEscapeDelayMs = 20;
-constexpr wint_t kCtrlBackslash = 28;
-constexpr wint_t kRubOut = 127;
+constexpr int kSequenceDelayMs = 20;  // between the bytes of one key
+constexpr int kCtrlBackslash = 28;
+constexpr int kRubOut = 127;
 
 // The PC counts blue, green, red; a terminal red, green, blue.
 int TerminalColour(Colour colour) {
     return (colour & 0b1010) | (colour & 1) << 2 | (colour & 4) >> 2;
 }
 
-std::optional<Event> SpecialKey(wint_t code) {
-    static const std::map<wint_t, Event> kKeys{
-        {KEY_UP, key::kUp},
-        {KEY_DOWN, key::kDown},
-        {KEY_LEFT, key::kLeft},
-        {KEY_RIGHT, key::kRight},
-        {KEY_HOME, key::kHome},
-        {KEY_END, key::kEnd},
-        {KEY_PPAGE, key::kPageUp},
-        {KEY_NPAGE, key::kPageDown},
-        {KEY_IC, key::kInsert},
-        {KEY_DC, key::kDelete},
-        {KEY_ENTER, key::kEnter},
-        {KEY_BACKSPACE, key::kBackspace},
-        {KEY_PRINT, Event::Kind::kPrintScreen},
-        {KEY_F(12), Event::Kind::kPrintScreen},
+// The next byte of the same key, if one comes at once and is accepted.
+std::optional<char> TakeByte(bool (*accepted)(int)) {
+    timeout(kSequenceDelayMs);
+    const int byte = getch();
+    timeout(0);
+    if (accepted(byte)) return static_cast<char>(byte);
+    if (byte != ERR) ungetch(byte);
+    return std::nullopt;
+}
+
+// Terminals send each key in several forms and their descriptions list only one, so all are known
+// here. The forms differ in a number before "~", or else in their last letter.
+std::optional<Event> SequenceKey(std::string_view sequence) {
+    using namespace key;
+    static const std::map<std::string_view, Event> kKeys{
+        {"A", kUp},     {"B", kDown},
+        {"C", kRight},  {"D", kLeft},
+        {"H", kHome},   {"F", kEnd},
+        {"1", kHome},   {"2", kInsert},
+        {"3", kDelete}, {"4", kEnd},
+        {"5", kPageUp}, {"6", kPageDown},
+        {"7", kHome},   {"8", kEnd},
+        {"P", kF1},     {"Q", kF2},
+        {"R", kF3},     {"S", kF4},
+        {"[A", kF1},    {"[B", kF2},
+        {"[C", kF3},    {"[D", kF4},
+        {"[E", kF5},    {"11", kF1},
+        {"12", kF2},    {"13", kF3},
+        {"14", kF4},    {"15", kF5},
+        {"17", kF6},    {"18", kF7},
+        {"19", kF8},    {"20", kF9},
+        {"21", kF10},   {"24", Event::Kind::kPrintScreen},
     };
-    if (code >= KEY_F(1) && code <= KEY_F(10))
-        return key::Function(static_cast<int>(code) - KEY_F0);
-    const auto found = kKeys.find(code);
+    if (sequence.ends_with('~')) {
+        sequence = sequence.substr(0, sequence.find_first_of(";~"));
+    } else if (!sequence.starts_with('[')) {
+        sequence.remove_prefix(sequence.size() - 1);
+    }
+    const auto found = kKeys.find(sequence);
     return found == kKeys.end() ? std::nullopt : std::optional(found->second);
 }
 
-std::optional<Event> TypedKey(wint_t character) {
-    if (character == kCtrlBackslash) return Event::Kind::kBreak;
-    if (character == kRubOut) return key::kBackspace;
-    if (character == '\n') return key::kEnter;  // typed ahead, before the terminal was ours
-    const char code = FromUnicode(character).value_or(0);
-    return code == 0 ? std::nullopt : std::optional<Event>(static_cast<unsigned char>(code));
+// Esc itself, or the key whose sequence it begins. An unknown sequence is dropped whole.
+std::optional<Event> EscapeKey() {
+    const auto opening = TakeByte([](int byte) { return byte == '[' || byte == 'O'; });
+    if (!opening) return key::kEsc;
+    std::string sequence;
+    while (const auto next = TakeByte([](int byte) { return byte >= ' ' && byte <= '~'; })) {
+        sequence += *next;
+        if (*next >= '@' && sequence != "[") return SequenceKey(sequence);
+    }
+    if (!sequence.empty()) return std::nullopt;
+    ungetch(*opening);
+    return key::kEsc;
 }
 
-// Terminals send these in two forms, and their descriptions list only one.
-void DefineCommonKeys() {
-    for (const auto& [sequence, code] :
-         std::initializer_list<std::pair<const char*, int>>{{"\33[A", KEY_UP},
-                                                            {"\33[B", KEY_DOWN},
-                                                            {"\33[C", KEY_RIGHT},
-                                                            {"\33[D", KEY_LEFT},
-                                                            {"\33[H", KEY_HOME},
-                                                            {"\33[F", KEY_END},
-                                                            {"\33[1~", KEY_HOME},
-                                                            {"\33[4~", KEY_END}}) {
-        if (key_defined(sequence) == 0) define_key(sequence, code);
+// A character such as § is shown by a control code, but must not act as that control key.
+std::optional<Event> AccentedKey(char first) {
+    std::string bytes{first};
+    while (Length(bytes) < Utf8Length(first)) {
+        const auto next = TakeByte([](int byte) { return byte >= 0x80 && byte < 0xC0; });
+        if (!next) break;
+        bytes += *next;
+    }
+    const Key code = static_cast<unsigned char>(FromUtf8(bytes).value_or("")[0]);
+    return IsPrintable(code) ? std::optional<Event>(code) : std::nullopt;
+}
+
+std::optional<Event> KeyBeginningWith(int byte) {
+    switch (byte) {
+        case 0: return std::nullopt;
+        case key::kEsc: return EscapeKey();
+        case kCtrlBackslash: return Event::Kind::kBreak;
+        case kRubOut: return key::kBackspace;
+        case '\n': return key::kEnter;  // typed ahead, before the terminal was ours
+        default: return byte < 0x80 ? Event(byte) : AccentedKey(static_cast<char>(byte));
     }
 }
 
@@ -95,11 +130,8 @@ public:
         raw();
         noecho();
         nonl();
-        keypad(stdscr, true);
-        nodelay(stdscr, true);
-        set_escdelay(kEscapeDelayMs);
+        timeout(0);
         start_color();
-        DefineCommonKeys();
     }
 
     ~TerminalHost() override {
@@ -111,16 +143,14 @@ public:
         if (pacer_.ShouldPaint(deadline)) Paint(screen);
         for (bool readable = false;;) {
             if (const auto signal = TakeSignal()) return signal;
-            wint_t code = 0;
-            const int kind = get_wch(&code);
-            if (kind == ERR) {
+            const int byte = getch();
+            if (byte == ERR) {
                 if (readable && isatty(STDIN_FILENO) == 0) return Event::Kind::kUserGone;
                 if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
                 readable = SleepUntilInput(deadline);
-            } else if (kind == KEY_CODE_YES && code == KEY_RESIZE) {
+            } else if (byte == KEY_RESIZE) {
                 Paint(screen);
-            } else if (const auto event =
-                           kind == KEY_CODE_YES ? SpecialKey(code) : TypedKey(code)) {
+            } else if (const auto event = KeyBeginningWith(byte)) {
                 return event;
             }
         }

@@ -1,6 +1,7 @@
 #include "platform/hosts/terminal_view.h"
 
 #include <climits>
+#include <numeric>
 
 #include "platform/screen/code_page.h"
 #include "platform/text.h"
@@ -88,6 +89,19 @@ Grid<TerminalCell> RenderGraphics(const Screen& screen, int columns, int rows) {
     return cells;
 }
 
+// The screen's rows without as many empty ones, from the bottom, as it takes to fit the terminal;
+// all of them when that cannot be done.
+std::vector<int> RowsToShow(const Screen& screen, int rows) {
+    const auto text = ReadableRows(screen, 0, kTextRows - 1);
+    std::vector<int> shown(kTextRows);
+    std::iota(shown.begin(), shown.end(), 0);
+    std::vector<int> fewer = shown;
+    for (int y = kTextRows - 1; y >= 0 && std::ssize(fewer) > rows; --y) {
+        if (!text.contains(y) && y != screen.cursor.y) std::erase(fewer, y);
+    }
+    return std::ssize(fewer) <= rows ? fewer : shown;
+}
+
 // The least move of a view that brings first..last into it; the beginning counts for more.
 int Reveal(int origin, int size, int first, int last) {
     return std::min(std::max(origin, last - size + 1), first);
@@ -121,16 +135,18 @@ void TerminalView::Follow(const Screen& screen, int columns, int rows) {
 TerminalPicture TerminalView::Render(const Screen& screen, int columns, int rows) {
     if (screen.in_graphics) return {RenderGraphics(screen, columns, rows), std::nullopt};
     Follow(screen, columns, rows);
+    const std::vector<int> shown = RowsToShow(screen, rows);
+    const int first = std::ssize(shown) > rows ? origin_.y : 0;
     TerminalPicture picture{{std::min(columns, kTextColumns), std::min(rows, kTextRows)}, {}};
     for (int y = 0; y < picture.cells.Height(); ++y) {
         for (int x = 0; x < picture.cells.Width(); ++x) {
-            const auto [code, attribute] = AsSeen(screen.cells.At(origin_ + Point{x, y}));
+            const Point place{origin_.x + x, shown[first + y]};
+            const auto [code, attribute] = AsSeen(screen.cells.At(place));
             picture.cells.Set({x, y}, {ToUnicode(code), Foreground(attribute),
                                        Background(attribute), (attribute & kBlink) != 0});
+            if (place == screen.cursor) picture.cursor = Point{x, y};
         }
     }
-    if (picture.cells.Bounds().Contains(screen.cursor - origin_))
-        picture.cursor = screen.cursor - origin_;
     return picture;
 }
 

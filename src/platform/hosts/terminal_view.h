@@ -19,8 +19,9 @@ struct TerminalPicture {
 
 class TerminalView {
 public:
-    // A graphics screen is scaled to braille dots, with its readable text laid over them. Of a text
-    // screen that does not fit, the part shows where the cursor or the latest change is.
+    // A graphics screen is scaled to braille dots, with its readable text laid over them. A text
+    // screen that does not fit gives up empty rows; if it has too few, the part shows where the
+    // cursor or the latest change is.
     TerminalPicture Render(const Screen& screen, int columns, int rows);
 
 private:
