@@ -48,6 +48,9 @@ std::optional<Event> ControlKey(const SDL_Keysym& pressed) {
     if ((pressed.mod & KMOD_CTRL) != 0 && (pressed.mod & KMOD_ALT) == 0) {
         if (code == SDLK_PAUSE || code == SDLK_BACKSLASH) return Event::Kind::kBreak;
         if (IsLower(code)) return key::Ctrl(static_cast<char>(code));
+        // A keyboard without Latin letters has them where the American one does.
+        const int letter = 'a' + pressed.scancode - SDL_SCANCODE_A;
+        if (code > 0xFF && IsLower(letter)) return key::Ctrl(static_cast<char>(letter));
     }
     if (code >= SDLK_F1 && code <= SDLK_F10) return key::Function(code - SDLK_F1 + 1);
     if ((pressed.mod & KMOD_NUM) == 0 && kKeypad.contains(code)) return kKeypad.at(code);
