@@ -1,6 +1,7 @@
 #include "platform/hosts/hosts.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +14,14 @@ namespace ohmwork {
 namespace {
 
 using OpenedHost = Result<std::unique_ptr<Host>>;
+
+// The next file to be opened would take the place of a closed standard stream. Its stand-in has
+// no input and takes no output.
+void FillClosedStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) < 0) open("/dev/null", O_RDONLY);
+    }
+}
 
 std::unique_ptr<Host> OpenWindow(const char* title) {
     if (title == nullptr) return nullptr;
@@ -51,6 +60,7 @@ OpenedHost OpenHost(const char* window_title) {
 }  // namespace
 
 int Launch(const Program& program, int argc, char** argv, const char* window_title) {
+    FillClosedStreams();
     CatchSignals();
     const OpenedHost host = OpenHost(window_title);
     if (!host) {
