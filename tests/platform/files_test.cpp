@@ -24,12 +24,14 @@ TEST(FileNames, AreFoundInAnyCaseWithEitherSeparator) {
     const test::Workspace workspace;
     fs::create_directory("Lab.2");
     for (const char* name :
-         {"Lab.2/Filt.net", "Lab.2/filt.NET", "Lab.2/café", "Lab.2/фильтр.net"}) {
+         {"Lab.2/Filt.net", "Lab.2/filt.NET", "Lab.2/café", "Lab.2/фильтр.net", "§1[a]"}) {
         test::PutFile(name, name);
     }
     EXPECT_EQ(*ReadFile("LAB.2\\filt.NET"), "Lab.2/filt.NET");
     EXPECT_TRUE(FileExists("lab.2/CAFé"_cp));
     EXPECT_TRUE(FileExists(FromNativeName("Lab.2/фильтр.net")));
+    EXPECT_TRUE(FileExists(FromNativeName("§1[a]")));
+    EXPECT_THAT(Matching("*[a]"), ElementsAre("§1[a]"));
     EXPECT_EQ(WithDefaultExtension("../lab.2/filt", ".net"), "../lab.2/filt.net");
     EXPECT_THAT(Matching("lab.2\\f?lt.net"), ElementsAre("Filt.net", "filt.NET"));
     EXPECT_THAT(Matching("lab.2/c*.*"), ElementsAre("café"_cp));
@@ -60,6 +62,9 @@ TEST(Saving, ReplacesTheWholeFileOrNothing) {
     EXPECT_EQ(test::Play(save, "").exit_code, 0);
     EXPECT_EQ(test::Contents("kept"), "a later, longer text");
     EXPECT_EQ(fs::status("kept").permissions() & fs::perms::others_read, fs::perms::none);
+    fs::remove("kept");
+    EXPECT_FALSE(SaveFile("link", "anew"));
+    EXPECT_EQ(test::Contents("kept"), "anew");
     EXPECT_EQ(SaveFile("nowhere/file", ""), ErrorCode::kPathNotFound);
     EXPECT_FALSE(SaveFile("/dev/null", "gone"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));

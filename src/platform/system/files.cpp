@@ -99,10 +99,15 @@ FileError WriteAndClose(int file, const ByteSource& source) {
 
 // A link stays a link: it is the file behind it that is replaced.
 fs::path SaveTarget(std::string_view name) {
-    const fs::path path = NativePath(name);
-    std::error_code error;
-    const fs::path behind = fs::canonical(path, error);
-    return error ? path : behind;
+    constexpr int kMostLinks = 40;
+    fs::path path = NativePath(name);
+    for (int links = 0; links < kMostLinks && !fs::is_other(Status(path)); ++links) {
+        std::error_code no_link;
+        const fs::path behind = fs::read_symlink(path, no_link);
+        if (no_link) break;
+        path = path.parent_path() / behind;
+    }
+    return path;
 }
 
 FileError CheckTarget(const fs::path& target) {
@@ -140,6 +145,10 @@ FileError Save(std::string_view name, const ByteSource& bytes) {
 // As on the PC, a name without a dot has an empty extension: "*.*" matches it.
 bool MatchesMask(const std::string& name, std::string mask) {
     if (mask.ends_with(".*") && !HasExtension(name)) mask.resize(mask.size() - 2);
+    // Only "*" and "?" are wild.
+    for (std::size_t at = 0; (at = mask.find('[', at)) != std::string::npos; at += 3) {
+        mask.replace(at, 1, "[[]");
+    }
     return fnmatch(mask.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD | FNM_NOESCAPE) == 0;
 }
 
@@ -147,7 +156,8 @@ bool MatchesMask(const std::string& name, std::string mask) {
 
 // A name that the code page cannot spell stays in UTF-8, and is known by that on its way back.
 std::string FromNativeName(std::string_view native) {
-    return FromUtf8(native).value_or(std::string(native));
+    const auto codes = FromUtf8(native);
+    return codes && ToNativeName(*codes) == native ? *codes : std::string(native);
 }
 
 std::string ToNativeName(std::string_view name) {
