@@ -106,5 +106,14 @@ TEST(Transcript, TellsEachThingThatWasShownOnce) {
     }
 }
 
+TEST(Transcript, TellsTheTopOfAFrameBeforeItsContents) {
+    const auto outcome = Act([](Pc& pc) {
+        pc.console.SetWindow(1, 2, 7, 5);
+        pc.console.FrameWindow(kSingleFrame, "Poles", kNormalText, kNormalText);
+        pc.console.Write("-1\n-2");
+    });
+    EXPECT_EQ(outcome.transcript, "┌Poles┐\n│-1   │\n│-2   │\n└─────┘\n");
+}
+
 }  // namespace
 }  // namespace ohmwork

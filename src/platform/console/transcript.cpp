@@ -44,7 +44,16 @@ void Transcript::NoteWait() {
     typing_row_ = screen_.in_graphics ? -1 : screen_.cursor.y;
 }
 
+bool Transcript::IsNew(int row) {
+    const std::string text = ReadableRows(screen_, row, row)[row];
+    return !text.empty() && text != recorded_[row];
+}
+
 void Transcript::WriteRow(int row) {
+    // What stands right above it, such as the top of its frame, is read first.
+    int first = row;
+    while (!screen_.in_graphics && IsNew(first - 1)) --first;
+    if (first < row) WriteChangedRows(first, row - 1);
     const std::string text = ReadableRows(screen_, row, row)[row];
     WriteIfReplaced(row, text);
     if (text.empty() || text != recorded_[row]) Write(text);

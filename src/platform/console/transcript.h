@@ -1,5 +1,6 @@
 // The screen told as lines of text, for a reader who cannot see it. A changed row is written when
-// a line end leaves it, and otherwise before it is cleared away and at the end.
+// a line end leaves it or the changed rows right below it, and otherwise before it is cleared away
+// and at the end.
 #pragma once
 
 #include <climits>
@@ -32,6 +33,7 @@ public:
     void Mute(bool muted) { muted_ = muted; }
 
 private:
+    bool IsNew(int row);
     void WriteIfReplaced(int row, const std::string& text);
     void Write(const std::string& text);
 
