@@ -1,6 +1,8 @@
 // Complex arithmetic in the precision of the build.
 #pragma once
 
+#include <algorithm>
+#include <complex>
 #include <numbers>
 
 #include "varnel/precision.h"
@@ -60,5 +62,20 @@ inline Real Argument(Complex a) {
     if (a.im == 0) return a.re < 0 ? -kPi : 0;
     return std::atan2(ToDouble(a.im), ToDouble(a.re));
 }
+
+// For intermediate results that need more range or more digits than either build's reals have.
+using Wide = long double;
+using WideComplex = std::complex<Wide>;
+
+inline Wide Widened(Real x) { return ToDouble(x); }
+inline WideComplex Widened(Complex x) { return {Widened(x.re), Widened(x.im)}; }
+
+// Beyond any result, and within the range of both reals.
+inline constexpr Wide kFarAway = 1e37;
+
+inline Real Narrowed(Wide x) {
+    return static_cast<double>(std::isnan(x) ? kFarAway : std::clamp(x, -kFarAway, kFarAway));
+}
+inline Complex Narrowed(WideComplex x) { return {Narrowed(x.real()), Narrowed(x.imag())}; }
 
 }  // namespace ohmwork::varnel

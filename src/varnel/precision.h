@@ -13,15 +13,14 @@ struct Precision {
     int highest_order;
     double error_tolerance;      // the root finder's default
     double magnitude_tolerance;  // likewise
-    double coefficient_noise;    // the error in a polynomial, over its largest coefficient
 };
 
 #ifdef VARNEL_SINGLE_PRECISION
 using Real = Real48;
-inline constexpr Precision kPrecision{"Single", 80, 50, 1e-8, 1e-4, 4 * Real::kEpsilon};
+inline constexpr Precision kPrecision{"Single", 80, 50, 1e-8, 1e-4};
 #else
 using Real = Real64;
-inline constexpr Precision kPrecision{"Double", 60, 40, 1e-11, 1e-6, 64 * Real::kEpsilon};
+inline constexpr Precision kPrecision{"Double", 60, 40, 1e-11, 1e-6};
 #endif
 
 }  // namespace ohmwork::varnel

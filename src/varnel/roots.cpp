@@ -1,53 +1,37 @@
 #include "varnel/roots.h"
 
 #include <algorithm>
-#include <complex>
+#include <optional>
+#include <utility>
 
 namespace ohmwork::varnel {
 namespace {
 
 // The poles of a filter crowd together, and among them a polynomial's value is mostly rounding
 // error. The iteration carries guard digits, so that it can still meet its tolerance there.
-using Wide = long double;
-using WideComplex = std::complex<Wide>;
 using WidePolynomial = std::vector<WideComplex>;
 
 constexpr int kMostFailedSteps = 50;
 
-// Beyond any root, and within the range of both reals.
-constexpr Wide kFarAway = 1e37;
+// The error of an interpolated coefficient, over the largest coefficient.
+constexpr Wide kNoise = 256 * Real::kEpsilon;
 
-Wide Widened(Real x) { return ToDouble(x); }
-WideComplex Widened(Complex x) { return {Widened(x.re), Widened(x.im)}; }
-
-Real Narrowed(Wide x) {
-    return static_cast<double>(std::isnan(x) ? kFarAway : std::clamp(x, -kFarAway, kFarAway));
-}
-Complex Narrowed(WideComplex x) { return {Narrowed(x.real()), Narrowed(x.imag())}; }
+// How many times its own radius a cluster must lie from the other roots to count as one root.
+constexpr Wide kIsolation = 4;
 
 Wide Magnitude(WideComplex x) { return std::abs(x.real()) + std::abs(x.imag()); }
 
 struct Evaluation {
     WideComplex value;
     WideComplex slope;
-    Wide noise = 0;  // how much of the value may be due to rounding in the coefficients
-
-    bool VanishesToRounding() const { return std::abs(value) <= noise; }
 };
 
-// Interpolation leaves every coefficient with an error in proportion to the largest of them.
 Evaluation Horner(const WidePolynomial& a, WideComplex x) {
-    const Wide modulus = std::abs(x);
     Evaluation at;
-    Wide largest = 0;
-    Wide powers = 0;
     for (auto k = std::ssize(a) - 1; k >= 0; --k) {
         at.slope = at.slope * x + at.value;
         at.value = at.value * x + a[k];
-        largest = std::max(largest, Magnitude(a[k]));
-        powers = powers * modulus + 1;
     }
-    at.noise = kPrecision.coefficient_noise * largest * powers;
     return at;
 }
 
@@ -59,10 +43,63 @@ WidePolynomial Derivative(const WidePolynomial& a) {
     return derivative;
 }
 
-// Synthetic division by (z - root).
-void Deflate(WidePolynomial& a, WideComplex root) {
-    for (std::size_t k = a.size() - 2; k >= 1; --k) a[k] += root * a[k + 1];
-    a.erase(a.begin());
+// Synthetic division by a monic polynomial, without the remainder.
+WidePolynomial Quotient(WidePolynomial a, const WidePolynomial& divisor) {
+    const auto m = std::ssize(divisor) - 1;
+    for (auto k = std::ssize(a) - 1; k >= m; --k) {
+        for (int j = 0; j < m; ++j) a[k - m + j] -= a[k] * divisor[j];
+    }
+    return {a.begin() + m, a.end()};
+}
+
+// The same polynomial in powers of (z - x).
+WidePolynomial TaylorSeries(WidePolynomial a, WideComplex x) {
+    for (int done = 0; done < std::ssize(a); ++done) {
+        for (auto k = std::ssize(a) - 2; k >= done; --k) a[k] += x * a[k + 1];
+    }
+    return a;
+}
+
+// The monic factor that holds the m roots at x. Rounding has split them, so it is not quite
+// (z - x)^m, and dividing by that would leave a remainder large enough to blur the other roots.
+// In powers of (z - x), factor and quotient are each refined from the other.
+WidePolynomial FactorAt(const WidePolynomial& a, WideComplex x, int m) {
+    constexpr int kRounds = 16;
+    if (m == 1) return {-x, 1};
+    const WidePolynomial t = TaylorSeries(a, x);
+    WidePolynomial factor(m + 1);
+    factor[m] = 1;
+    for (int round = 0; round < kRounds; ++round) {
+        WidePolynomial q = Quotient(t, factor);
+        q.resize(t.size());
+        for (int k = 0; k < m; ++k) {
+            WideComplex rest = t[k];
+            for (int j = 0; j < k; ++j) rest -= factor[j] * q[k - j];
+            factor[k] = rest / q[0];
+        }
+    }
+    return TaylorSeries(factor, -x);
+}
+
+// A polynomial is just as flat among distinct roots that lie close together. At a root of
+// multiplicity m, however, its first m Taylor coefficients are all rounding error, and the m roots
+// into which that error splits it stay much nearer to each other than to the rest.
+bool IsMultipleRoot(const WidePolynomial& a, WideComplex x, int m) {
+    const Wide largest = Magnitude(std::ranges::max(a, {}, Magnitude));
+    const auto noise = TaylorSeries(WidePolynomial(a.size(), kNoise * largest), std::abs(x));
+    const auto t = TaylorSeries(a, x);
+
+    // Roots lie at about the distances from x at which another term is as large as term m.
+    const auto distance = [&](int k) { return std::pow(std::abs(t[k] / t[m]), Wide(1) / (m - k)); };
+    Wide radius = 0;
+    for (int k = 0; k < m; ++k) {
+        if (!(std::abs(t[k]) <= noise[k].real())) return false;
+        radius = std::max(radius, distance(k));
+    }
+    for (int k = m + 1; k < std::ssize(t); ++k) {
+        if (!(distance(k) > kIsolation * radius)) return false;
+    }
+    return true;
 }
 
 struct Iteration {
@@ -81,37 +118,39 @@ struct Iteration {
         }
         for (;;) {
             Evaluation at;
-            bool may_be_higher = true;
-            for (int failed_steps = 0; failed_steps <= kMostFailedSteps; ++failed_steps) {
+            std::optional<WideComplex> flat_place;
+            bool converged = false;
+            for (int failed = 0; failed <= kMostFailedSteps && !converged; ++failed) {
                 at = Horner(a, x);
-                if (may_be_higher && LooksMultiple(at)) {
-                    const WideComplex here = x;
-                    if (const int higher = Converge(Derivative(a), multiplicity + 1)) return higher;
-                    x = here;
-                    may_be_higher = false;
-                }
-                if (StepConverges(at)) return Confirms(multiplicity) ? multiplicity : 0;
+                if (IsFlat(at)) flat_place = x;
+                converged = StepConverges(at);
+            }
+            if (!flat_place && WholeIsFlat(multiplicity - 1)) flat_place = x;
+            if (flat_place) {
+                const WideComplex reached = std::exchange(x, *flat_place);
+                if (const int higher = Converge(Derivative(a), multiplicity + 1)) return higher;
+                x = reached;
             }
             if (!Confirms(multiplicity)) return 0;
+            if (converged) return multiplicity;
             AskForHelp(at, multiplicity);
         }
     }
 
-    bool LooksMultiple(const Evaluation& at) const {
+    bool IsFlat(const Evaluation& at) const {
         return std::max(Magnitude(at.value), Magnitude(at.slope)) <
-                   Widened(settings.magnitude_tolerance) &&
-               at.VanishesToRounding();
+               Widened(settings.magnitude_tolerance);
     }
 
-    // A polynomial is just as flat among distinct roots that lie close together, but only at a
-    // multiple root do it and its derivatives all vanish.
+    // Deflation can steepen a polynomial, so that the last of several multiple roots is not flat.
+    bool WholeIsFlat(int order) const {
+        WidePolynomial derivative = whole;
+        for (int k = 0; k < order; ++k) derivative = Derivative(derivative);
+        return IsFlat(Horner(derivative, x));
+    }
+
     bool Confirms(int multiplicity) const {
-        if (multiplicity == 1) return true;
-        WidePolynomial a = whole;
-        for (int order = 0; order < multiplicity; ++order, a = Derivative(a)) {
-            if (!Horner(a, x).VanishesToRounding()) return false;
-        }
-        return true;
+        return multiplicity == 1 || IsMultipleRoot(whole, x, multiplicity);
     }
 
     // No step is taken where the tangent is level, or nearly so.
@@ -148,10 +187,8 @@ RootList NewtonRoots(const NetworkPolynomial& polynomial, const RootSettings& se
     RootList roots(polynomial.Degree());
     const auto take_out = [&](WideComplex root, int multiplicity) {
         observer.found(static_cast<int>(a.size()) - 1, multiplicity);
-        for (int k = 0; k < multiplicity; ++k) {
-            Deflate(a, root);
-            roots[a.size() - 1] = Narrowed(root);
-        }
+        a = Quotient(a, FactorAt(a, root, multiplicity));
+        std::fill_n(roots.begin() + std::ssize(a) - 1, multiplicity, Narrowed(root));
     };
 
     while (a.size() > 1 && a[0] == WideComplex()) take_out(0, 1);

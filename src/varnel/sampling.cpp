@@ -29,8 +29,8 @@ std::size_t PivotRow(const Matrix<Complex>& a, std::size_t column) {
 
 // Gauss-Jordan elimination with partial pivoting. It leaves the solutions in place of the
 // right-hand sides, and gives the determinant.
-std::optional<Complex> Solve(Matrix<Complex>& a) {
-    Complex determinant{1};
+std::optional<WideComplex> Solve(Matrix<Complex>& a) {
+    WideComplex determinant = 1;
     for (std::size_t c = 0; c < a.size(); ++c) {
         if (const std::size_t r = PivotRow(a, c); r != c) {
             std::swap(a[c], a[r]);
@@ -38,7 +38,7 @@ std::optional<Complex> Solve(Matrix<Complex>& a) {
         }
         const Complex pivot = a[c][c];
         if (pivot.re * pivot.re + pivot.im * pivot.im < kSmallestPivotSquared) return std::nullopt;
-        determinant = determinant * pivot;
+        determinant *= Widened(pivot);
         for (std::size_t q = c + 1; q < a[c].size(); ++q) {
             if (a[c][q] == Complex{}) continue;
             const Complex quotient = a[c][q] / pivot;
@@ -49,6 +49,16 @@ std::optional<Complex> Solve(Matrix<Complex>& a) {
         }
     }
     return determinant;
+}
+
+// A determinant grows as the unit of capacitance to the power of the order, which can take it out
+// of the range of the reals. A factor that all samples share cancels in every transfer function.
+Samples ScaledNearOne(const std::vector<WideComplex>& determinants) {
+    Wide largest = 0;
+    for (const WideComplex value : determinants) largest = std::max(largest, std::abs(value));
+    Samples scaled;
+    for (const WideComplex value : determinants) scaled.push_back(Narrowed(value / largest));
+    return scaled;
 }
 
 }  // namespace
@@ -64,8 +74,8 @@ std::optional<NetworkSamples> SampleNetworkFunctions(const ChargeEquations& equa
                                                      const std::function<void(int)>& count_down) {
     const int order = equations.order;
     const int phases = equations.phases;
-    NetworkSamples samples{
-        points, radius, {}, Matrix<Samples>(order, std::vector<Samples>(phases))};
+    std::vector<WideComplex> determinants;
+    NumeratorSamples numerators(order, std::vector<Samples>(phases));
     for (int s = 0; s <= points / 2; ++s) {
         count_down(points / 2 - s);
         const auto power_of_w = [&](int n) {
@@ -77,19 +87,27 @@ std::optional<NetworkSamples> SampleNetworkFunctions(const ChargeEquations& equa
         if (!determinant) return std::nullopt;
 
         // The determinant is w^order times a polynomial in 1/z: round that power up to a whole one
-        // of z. By Cramer's rule a solution times the denominator is its numerator.
-        const Complex denominator = *determinant * power_of_w((phases - order % phases) % phases);
-        samples.denominator.push_back(denominator);
-        std::vector<Complex> factors(phases);
-        for (int n = 0; n < phases; ++n) factors[n] = denominator * power_of_w(-n);
+        // of z.
+        const Complex correction = power_of_w((phases - order % phases) % phases);
+        determinants.push_back(*determinant * Widened(correction));
+        std::vector<Complex> delays(phases);
+        for (int n = 0; n < phases; ++n) delays[n] = power_of_w(-n);
         for (int r = 0; r < order; ++r) {
             for (int q = 0; q < phases; ++q) {
                 const int offset = PhaseOffset(equations.phase_of[r], q + 1, phases);
-                samples.numerators[r][q].push_back(a[r][order + q] * factors[offset]);
+                numerators[r][q].push_back(a[r][order + q] * delays[offset]);
             }
         }
     }
-    return samples;
+
+    // By Cramer's rule a solution times the denominator is its numerator.
+    const DenominatorSamples denominator = ScaledNearOne(determinants);
+    for (std::vector<Samples>& of_unknown : numerators) {
+        for (Samples& values : of_unknown) {
+            std::ranges::transform(values, denominator, values.begin(), std::multiplies());
+        }
+    }
+    return NetworkSamples{points, radius, denominator, std::move(numerators)};
 }
 
 }  // namespace ohmwork::varnel

@@ -22,12 +22,14 @@ constexpr int PhaseOffset(int output_phase, int input_phase, int phases) {
 // A polynomial in z at R e^(j2πs/M), for s from 0 to M/2. The rest of the circle has the
 // conjugates of these values.
 using Samples = std::vector<Complex>;
+using DenominatorSamples = Samples;
+using NumeratorSamples = Matrix<Samples>;  // by unknown, then input phase, both from 0
 
 struct NetworkSamples {
     int points = 1;  // M
     Real radius = 1;
-    Samples denominator;
-    Matrix<Samples> numerators;  // by unknown, then input phase, both from 0
+    DenominatorSamples denominator;
+    NumeratorSamples numerators;
 };
 
 // Nothing when the equations are singular at one of the points. Before each point, `count_down` is

@@ -51,6 +51,17 @@ inline std::optional<Network> Analyse(const std::string& net_list, int phases,
     return Network{circuit, *samples, ComputeDenominator(*samples, dispersion), dispersion};
 }
 
+// Buffered sections in a row, each of which halves the distance to its input in every period.
+inline std::string EqualSections(int count, std::string_view capacitance = "0.3") {
+    std::string net_list = Concat(3 * count + 1, "\nV 1 0\n");
+    for (int in = 1; in <= 3 * count; in += 3) {
+        net_list +=
+            Concat("P ", in, ' ', in + 2, ' ', in + 1, "\nC ", in + 1, " 0 ", capacitance, "\nC ",
+                   in + 2, " 0 ", capacitance, "\nO ", in + 3, ' ', in + 2, ' ', in + 3, '\n');
+    }
+    return net_list;
+}
+
 // The rows of the report's table whose last heading is this one.
 inline std::vector<std::array<double, 3>> TableAfter(const std::string& report,
                                                      const std::string& heading) {

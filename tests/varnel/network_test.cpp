@@ -14,8 +14,9 @@ constexpr TransientSettings kSinusoid{
 
 std::vector<TransientPoint> Transient(const Network& network, int node, int steps) {
     DifferenceEquation equation{{}, network.denominator.monic.polynomial};
-    for (const auto& phase : network.At(node).phase)
+    for (const auto& phase : network.At(node).phase) {
         equation.numerators.push_back(phase.polynomial);
+    }
     std::vector<TransientPoint> points;
     while (std::ssize(points) < steps) {
         points.push_back(
@@ -82,6 +83,16 @@ TEST(Network, AgreesWithChargeSimulationOnChosenCircuits) {
     EXPECT_TRUE(CompareWithSimulation("2\nV 1 0\nC 1 2 1\nC 2 0 3\nS 2 0 2\n", 3, 4));
     EXPECT_TRUE(CompareWithSimulation("3\nV 1 0\nC 2 0 1\nC 3 0 2\nS 1 2 1\nS 2 3 12\n", 12, 4));
     EXPECT_TRUE(CompareWithSimulation("1\nV 1 0\n", 2, 2));
+}
+
+// The determinant goes with the 38th power of the unit, far beyond the range of either real.
+TEST(Network, DoesNotDependOnTheUnitOfCapacitance) {
+    for (const char* unit : {"1E-9", "0.1", "1E9"}) {
+        const auto network = Analyse(EqualSections(19, unit), 2);
+        const auto points = Transient(network.value(), 4, 4);
+        const auto expected = Transient(*Analyse(EqualSections(1), 2), 4, 4);
+        EXPECT_NEAR(ToDouble(*points[3].output), ToDouble(*expected[3].output), 1e-6) << unit;
+    }
 }
 
 // A capacitive divider has no memory of the input in other phases.

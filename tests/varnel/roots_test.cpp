@@ -38,10 +38,10 @@ struct Search {
     std::multiset<int> multiplicities;
 };
 
-Search FindWithoutHelp(const NetworkPolynomial& polynomial) {
+Search FindWithoutHelp(const NetworkPolynomial& polynomial, const RootSettings& settings = {}) {
     Search search;
     search.roots =
-        NewtonRoots(polynomial, {},
+        NewtonRoots(polynomial, settings,
                     {[&](int, int multiplicity) { search.multiplicities.insert(multiplicity); },
                      [](const Stall&, RootSettings&) { throw std::runtime_error("stalled"); }});
     return search;
@@ -65,27 +65,45 @@ TEST(Roots, AreFoundWithTheirMultiplicities) {
     }
 }
 
-// Sixth order, 0.5 dB of ripple, clocked at 100 times the cut-off: the poles lie 0.02 apart.
-TEST(Roots, ThatLieCloseStayDistinct) {
+// Of sixth order, with 0.5 dB of ripple.
+Roots ChebyshevPoles(double clock_over_cut_off) {
     const double v = std::asinh(1 / std::sqrt(std::pow(10, 0.05) - 1)) / 6;
     Roots poles;
     for (int k = 0; k < 6; ++k) {
         const double angle = std::numbers::pi * (2 * k + 1) / 12;
         const auto s = -std::sinh(v) * std::sin(angle) + 1i * std::cosh(v) * std::cos(angle);
-        poles.push_back(std::exp(s * 2.0 * std::numbers::pi / 100.0));
+        poles.push_back(std::exp(s * 2.0 * std::numbers::pi / clock_over_cut_off));
     }
-    ExpectRoots(FindWithoutHelp(WithRoots(poles)).roots, poles, kIsSingle ? 2e-4 : 1e-7);
+    return poles;
 }
 
-// Each buffered section halves the distance to its input in every period.
+// The poles lie 0.02 apart. At the higher clock the polynomial between them is no more than the
+// rounding error that a double root is allowed.
+TEST(Roots, ThatLieCloseStayDistinct) {
+    const Roots poles = ChebyshevPoles(100);
+    ExpectRoots(FindWithoutHelp(WithRoots(poles)).roots, poles, kIsSingle ? 2e-4 : 1e-7);
+
+    const Roots closer = ChebyshevPoles(kIsSingle ? 120 : 400);
+    ExpectRoots(FindWithoutHelp(WithRoots(closer), {.error_tolerance = 1e-6}).roots, closer, 1e-3);
+}
+
+// In z^(1/3) a fivefold root in z makes three, and taking out one must not blur the others.
+TEST(Roots, ThatAreMultipleSurviveEachOthersDeflation) {
+    Roots roots{0.3, -0.6};
+    for (int k = 0; k < 15; ++k) roots.push_back(std::polar(0.9, 2 * std::numbers::pi * k / 3));
+    NetworkPolynomial polynomial = WithRoots(roots);
+    for (int k = 0; k < polynomial.Degree(); ++k) {
+        polynomial.coefficients[k] += 20 * Real::kEpsilon * std::sin(k * k);
+    }
+    const Search search = FindWithoutHelp(polynomial);
+    EXPECT_EQ(search.multiplicities, (std::multiset{1, 1, 5, 5, 5}));
+    ExpectRoots(search.roots, roots, 1e-7);
+}
+
 TEST(Roots, OfEqualSectionsAreMultipleDespiteInterpolation) {
-    for (int sections = 2; sections <= 6; ++sections) {
-        std::string net_list = Concat(3 * sections + 1, "\nV 1 0\n");
-        for (int in = 1; in <= 3 * sections; in += 3) {
-            net_list += Concat("P ", in, ' ', in + 2, ' ', in + 1, "\nC ", in + 1, " 0 0.3\nC ",
-                               in + 2, " 0 0.3\nO ", in + 3, ' ', in + 2, ' ', in + 3, '\n');
-        }
-        const Search search = FindWithoutHelp(Analyse(net_list, 2)->denominator.monic.polynomial);
+    for (int sections = 2; sections <= 8; ++sections) {
+        const Search search =
+            FindWithoutHelp(Analyse(EqualSections(sections), 2)->denominator.monic.polynomial);
         EXPECT_EQ(search.multiplicities.count(sections), 1);
         Roots expected(search.roots.size());
         std::fill_n(expected.begin(), sections, 0.5);
