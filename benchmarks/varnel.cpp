@@ -51,8 +51,9 @@ void LadderWalkthrough(benchmark::State& state) {
     for (std::size_t at = 0; (at = keys.find(kPrintScreen)) != std::string::npos;) {
         keys.erase(at, kPrintScreen.size());
     }
-    for ([[maybe_unused]] auto round : state)
+    for ([[maybe_unused]] auto round : state) {
         benchmark::DoNotOptimize(test::Play(VarnelMain, keys));
+    }
 }
 BENCHMARK(LadderWalkthrough)->Unit(benchmark::kMillisecond);
 

@@ -33,14 +33,17 @@ private:
     std::vector<int> numbers_;
 };
 
+// The charge on node n is the sum over m of C[n][m] v(m).
+using CapacitanceMatrix = Matrix<Real>;
+
 struct Circuit {
     Circuit(int node_count, int phase_count);
 
     int nodes;
     int phases;
-    Matrix<Real> capacitance;  // the charge on node n is the sum of capacitance[n][m] v(m)
-    PhaseNodeMap unknowns;     // nodes that share a voltage
-    PhaseNodeMap equations;    // nodes that share their charge
+    CapacitanceMatrix capacitance;
+    PhaseNodeMap unknowns;   // nodes that share a voltage
+    PhaseNodeMap equations;  // nodes that share their charge
 };
 
 // The number of unknown voltages in all phases, and of charge equations.

@@ -6,6 +6,21 @@ namespace {
 
 constexpr Axis kPhaseAxis{-180, 180};
 
+void AskFrequencyParameters(Analyser& analyser) {
+    FrequencySettings& settings = analyser.frequency;
+    Pc& pc = analyser.pc;
+    dialog::AskYesNo(pc, "\nFrequencies in rad/s", settings.in_radians);
+    dialog::AskYesNo(pc, "Logarithmic scale", settings.logarithmic);
+    AskRange(analyser, Concat("frequency (", FrequencyUnit(settings), ')'), settings.frequencies,
+             settings.logarithmic);
+    AskRange(analyser, "gain (dB)", settings.gains);
+    AskClockParameters(analyser);
+    if (analyser.settings.sample_and_hold) {
+        dialog::AskReal(pc, "Hold time between phases (phases)", settings.hold_time);
+    }
+    AskPixelsPerPoint(analyser, settings.pixels_per_point);
+}
+
 class FrequencyCurve : public ResponseCurve {
 public:
     FrequencyCurve(Analyser& analyser, const NamedPolynomial& numerator)
@@ -61,17 +76,7 @@ public:
     }
 
     void AskParameters() override {
-        Pc& pc = analyser_.pc;
-        dialog::AskYesNo(pc, "\nFrequencies in rad/s", settings_.in_radians);
-        dialog::AskYesNo(pc, "Logarithmic scale", settings_.logarithmic);
-        AskRange(analyser_, Concat("frequency (", FrequencyUnit(settings_), ')'),
-                 settings_.frequencies, settings_.logarithmic);
-        AskRange(analyser_, "gain (dB)", settings_.gains);
-        AskClockParameters(analyser_);
-        if (analyser_.settings.sample_and_hold) {
-            dialog::AskReal(pc, "Hold time between phases (phases)", settings_.hold_time);
-        }
-        AskPixelsPerPoint(analyser_, settings_.pixels_per_point);
+        AskFrequencyParameters(analyser_);
         points_.clear();
     }
 

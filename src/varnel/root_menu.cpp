@@ -67,8 +67,9 @@ void ListRoots(Analyser& analyser, std::string_view name, const RootList& roots)
     int number = 0;
     for (const Complex root : roots) {
         screen.Write("z([", FormatInteger(++number, 2), "]):", FixedRealText(root.re));
-        if (Abs(root.im) > analyser.roots.error_tolerance)
+        if (Abs(root.im) > analyser.roots.error_tolerance) {
             screen.Write(FixedRealText(root.im), 'j');
+        }
         screen.WriteLine();
         if (number < std::ssize(roots)) PauseAfterPage(analyser.pc, number, kRootsPerPage);
     }

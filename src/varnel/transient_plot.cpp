@@ -29,6 +29,15 @@ void AskExcitation(Analyser& analyser, TransientSettings& settings) {
     }
 }
 
+void AskTransientParameters(Analyser& analyser) {
+    TransientSettings& settings = analyser.transient;
+    analyser.screen.WriteLine();
+    AskRange(analyser, "voltage (V)", settings.voltages);
+    AskClockParameters(analyser);
+    AskPixelsPerPoint(analyser, settings.pixels_per_point);
+    AskExcitation(analyser, settings);
+}
+
 class TransientCurve : public ResponseCurve {
 public:
     TransientCurve(Analyser& analyser, const NamedPolynomial& numerator)
@@ -90,11 +99,7 @@ public:
     }
 
     void AskParameters() override {
-        analyser_.screen.WriteLine();
-        AskRange(analyser_, "voltage (V)", settings_.voltages);
-        AskClockParameters(analyser_);
-        AskPixelsPerPoint(analyser_, settings_.pixels_per_point);
-        AskExcitation(analyser_, settings_);
+        AskTransientParameters(analyser_);
         points_.clear();
     }
 
