@@ -238,8 +238,9 @@ TEST(RootMenu, ConvergenceDialogChangesOnlyTheComputationInHand) {
 const test::Subject kVarnel{"varnel", VarnelMain, {0, 3, 5, 106, 200, 205}};
 
 TEST(Endurance, RandomKeys) {
-    test::PlayRandomKeys(kVarnel, {"ngf", "ngt", "ngr", "npt", "nhf", "dr", "<Esc>p", "<Esc>r",
-                                   "<Esc>cc", "\n\n\n\n", "++++++++++++", "------------"});
+    test::PlayRandomKeys(kVarnel,
+                         {"ngf", "ngt", "ngr", "npt", "nhf", "dr", "<Esc>p", "<Esc>r", "<Esc>cc",
+                          "<Esc>p0\n\n\n\n\n\n\ncr", "\n\n\n\n", "++++++++++++", "------------"});
 }
 
 TEST(Endurance, DamagedNetList) {
