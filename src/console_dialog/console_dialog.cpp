@@ -91,7 +91,7 @@ void ColourTextDevice::ColourTextOutput(std::string_view text) {
 std::string FormatReal(Real48 value) { return Compact(FormatScientific(value)); }
 std::string FormatReal(Real64 value) { return Compact(FormatScientific(value)); }
 
-char ReadUpKey(Pc& pc) { return UpperCase(pc.keyboard.ReadCharacter()); }
+Key ReadUpKey(Pc& pc) { return UpperCase(pc.keyboard.ReadKey()); }
 
 void EditLine(Pc& pc, std::string& text, Point place, int cursor) {
     const int width = std::max(kTextColumns - place.x, 1);

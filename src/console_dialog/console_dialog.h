@@ -34,8 +34,8 @@ private:
 std::string FormatReal(Real48 value);
 std::string FormatReal(Real64 value);
 
-// An extended key gives 0, and its scan code is the next key.
-char ReadUpKey(Pc& pc);
+// Waits for a key; a letter comes in upper case.
+Key ReadUpKey(Pc& pc);
 
 // Edits the text in yellow, from `place` (column and row, from 1) to the edge of the screen, until
 // Enter. The first key replaces the whole text unless it is an editing key. `cursor` counts from 1.

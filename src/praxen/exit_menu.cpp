@@ -1,5 +1,6 @@
 #include "praxen/exit_menu.h"
 
+#include "console_dialog/console_dialog.h"
 #include "platform/system/files.h"
 #include "platform/system/programs.h"
 #include "praxen/drawing_screen.h"
@@ -49,7 +50,7 @@ MenuResult ExecMenu(Editor& editor) {
     if (editor.sheet.drawing_modified) SaveDrawing(editor);
     ShowStatus(editor, "Execute Dos Restart Quit Continue");
     // A whole key: an arrow's scan code, if left behind, would place an element.
-    switch (UpperCase(editor.pc.keyboard.ReadKey())) {
+    switch (dialog::ReadUpKey(editor.pc)) {
         case 'E': Execute(editor); return MenuResult::kExecuted;
         case 'D': OpenShell(editor); break;
         case 'R':

@@ -91,7 +91,7 @@ Key PoleZeroCursor(Analyser& analyser, const GraphScale& scale, std::string_view
                                   index + 1, ':', FormatFixed(root.re, 8, 5), ' ',
                                   FormatFixed(root.im, 8, 5), 'j'));
         plot.graphics.Paste(PlaceOf(scale, root), plot.root_marker, WriteMode::kXor);
-        const Key key = UpperCase(analyser.pc.keyboard.ReadKey());
+        const Key key = dialog::ReadUpKey(analyser.pc);
         plot.graphics.Paste(PlaceOf(scale, root), plot.root_marker, WriteMode::kXor);
 
         if (key == key::kEnter) index = (index + 1) % count;

@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    Key ReadKey() { return UpperCase(analyser_.pc.keyboard.ReadKey()); }
+    Key ReadKey() { return dialog::ReadUpKey(analyser_.pc); }
     int PointCount() const { return plot_.Span() / curve_.PixelsPerPoint() + 1; }
 
     void Redraw() {

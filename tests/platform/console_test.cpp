@@ -49,11 +49,10 @@ TEST(Keyboard, HasAKeyWaitingOnlyAfterAWait) {
     Act(
         [](Pc& pc) {
             EXPECT_FALSE(pc.keyboard.KeyWaiting() || pc.keyboard.WaitForKey(Milliseconds(5000)));
-            EXPECT_EQ(pc.keyboard.ReadCharacter(), '\0');
-            EXPECT_TRUE(pc.keyboard.KeyWaiting());
-            EXPECT_EQ(pc.keyboard.ReadCharacter(), 'H');
             pc.keyboard.WaitForKey();
             EXPECT_TRUE(pc.keyboard.KeyWaiting());
+            EXPECT_EQ(pc.keyboard.ReadKey(), key::kUp);
+            EXPECT_FALSE(pc.keyboard.KeyWaiting());
         },
         "<Up>a");
 }

@@ -21,7 +21,7 @@ TEST(Real48, RaisesNumberedErrors) {
     EXPECT_EQ(error_of([] { return ToDouble(Real48(1e38) * 1.8); }), 205);
     EXPECT_EQ(error_of([] { return ToDouble(Exp(Real64(710))); }), 205);
     EXPECT_EQ(error_of([] { return ToDouble(Real48(0) / 0); }), 200);
-    EXPECT_EQ(error_of([] { return ToDouble(Sqrt(Real48(-1))); }), 207);
+    EXPECT_EQ(error_of([] { return ToDouble(Real48(std::sqrt(-1.0))); }), 207);
     EXPECT_EQ(error_of([] { return ToDouble(Ln(Real48(0))); }), 207);
 }
 

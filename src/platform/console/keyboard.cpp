@@ -77,11 +77,4 @@ char Keyboard::ReadChoice(std::string_view choices) {
     }
 }
 
-char Keyboard::ReadCharacter() {
-    const Key key = ReadKey();
-    if (!IsExtended(key)) return static_cast<char>(key);
-    waiting_.push_front(ScanCode(key));
-    return '\0';
-}
-
 }  // namespace ohmwork

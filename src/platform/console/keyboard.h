@@ -35,9 +35,6 @@ public:
     // case.
     char ReadChoice(std::string_view choices);
 
-    // One byte at a time: an extended key comes as 0, and its scan code is the next key.
-    char ReadCharacter();
-
     // Waits for a key and leaves it to be read.
     void WaitForKey();
 

@@ -17,7 +17,6 @@ inline constexpr LinePattern kSolidLine = 0xFFFF, kDottedLine = 0xCCCC, kDashedL
 
 // Eight rows of eight pixels, bit 7 the leftmost, tiled from the screen's corner.
 using FillPattern = std::array<std::uint8_t, 8>;
-inline constexpr FillPattern kEmptyFill{};
 inline constexpr FillPattern kSolidFill{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
 enum class WriteMode { kCopy, kXor };

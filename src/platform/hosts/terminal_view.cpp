@@ -49,7 +49,9 @@ std::vector<Rect> PlaceRuns(const std::vector<TextRun>& runs, const GraphicsMode
     };
     std::vector<Rect> places;
     for (const auto& [box, text, colour] : runs) {
-        const int left = std::min(box.left * columns / mode.width, columns - Length(text));
+        const int enlargement = std::max(box.Width() - 8 * Length(text), 0);
+        const int left =
+            std::min((box.left + enlargement / 2) * columns / mode.width, columns - Length(text));
         Rect place = RectAt({std::max(left, 0), (box.top + box.Height() / 2) * rows / mode.height},
                             Length(text), 1);
         for (const Rect& above : places) {

@@ -83,10 +83,8 @@ public:
     constexpr CheckedReal& operator/=(CheckedReal other) { return *this = *this / other; }
 
     friend CheckedReal Abs(CheckedReal x) { return std::abs(x.value_); }
-    friend CheckedReal Sqrt(CheckedReal x) { return std::sqrt(x.value_); }
     friend CheckedReal Sin(CheckedReal x) { return std::sin(x.value_); }
     friend CheckedReal Cos(CheckedReal x) { return std::cos(x.value_); }
-    friend CheckedReal ArcTan(CheckedReal x) { return std::atan(x.value_); }
     friend CheckedReal Exp(CheckedReal x) { return std::exp(x.value_); }
     friend CheckedReal Ln(CheckedReal x) {
         if (x.value_ <= 0) throw RunError{ErrorCode::kInvalidOperation};
