@@ -101,10 +101,10 @@ class WindowHost : public Host {
 public:
     explicit WindowHost(SDL_Window* window) : window_(window) { SDL_StartTextInput(); }
 
-    ~WindowHost() override {
-        SDL_DestroyWindow(window_);
-        SDL_Quit();
-    }
+    // The hidden window goes with the process. Destroying it here can overtake a wake-up that SDL
+    // has sent it over a second connection, and the X error that follows would change the exit
+    // code.
+    ~WindowHost() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
 
     std::optional<Event> NextEvent(const Screen& screen, Deadline deadline) override {
         for (;;) {
