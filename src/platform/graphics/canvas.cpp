@@ -193,8 +193,10 @@ void Canvas::Text(Point corner, std::string_view text, const Font& font, int sca
         const Rect box = RectAt(corner, glyph.width * scale, font.height * scale);
         const Rect visible = Intersection(box, clip_);
         for (int y = visible.top; y <= visible.bottom; ++y) {
+            const int row = (y - box.top) / scale;
+            if (glyph.rows[row] == 0) continue;
             for (int x = visible.left; x <= visible.right; ++x) {
-                if (glyph.HasInk((x - box.left) / scale, (y - box.top) / scale)) Plot({x, y}, pen);
+                if (glyph.HasInk((x - box.left) / scale, row)) Plot({x, y}, pen);
             }
         }
         if (!visible.Empty()) {

@@ -17,39 +17,48 @@ constexpr std::uint64_t kEachByte = 0x0101010101010101;
 
 // For up to eight pixels at once, a byte each: 1 where the pixel has the colour. Pixels are below
 // 16, so adding 15 to their difference from it carries into bit 4 exactly where there is one.
-std::uint64_t InkOf(std::span<const std::uint8_t> pixels, Colour colour) {
+std::uint64_t InkOf(const std::uint8_t* pixels, int count, Colour colour) {
     std::uint64_t bytes = kEachByte * (colour ^ 1);
-    if (pixels.size() >= sizeof bytes) {
-        std::memcpy(&bytes, pixels.data(), sizeof bytes);
-    } else {
-        std::memcpy(&bytes, pixels.data(), pixels.size());
-    }
+    std::memcpy(&bytes, pixels, count);
     return ~(((bytes ^ kEachByte * colour) + kEachByte * 15) >> 4) & kEachByte;
+}
+
+// As when a text is rubbed out by drawing it again in the background's colour.
+bool IsLostInItsColour(const Pixels& pixels, const DrawnCharacter& character) {
+    const Rect box = Intersection(character.box, pixels.Bounds());
+    for (int y = box.top; y <= box.bottom; ++y) {
+        for (int x = box.left; x <= box.right; ++x) {
+            if (pixels.At({x, y}) != character.colour) return false;
+        }
+    }
+    return character.code != U'█'_cp;
 }
 
 }  // namespace
 
+// This runs for every character on the screen at every key, so the whole strips of eight pixels
+// have a loop of their own.
 std::uint64_t Surface::InkDigest(const DrawnCharacter& character) const {
     const Rect box = Intersection(character.box, pixels.Bounds());
     if (box.Empty()) return kNoShape;
-    const int width = box.Width();
     std::uint64_t digest = 0;
-    int inked = 0;
-    for (int y = box.top; y <= box.bottom; ++y) {
-        const auto row = pixels.Row(y).subspan(box.left, width);
-        for (int x = 0; x < width; x += 8) {
-            const std::uint64_t ink = InkOf(row.subspan(x), character.colour);
-            digest = std::rotl(digest * 0x9E3779B97F4A7C15, 29) + ink;
-            inked += static_cast<int>(ink * kEachByte >> 56);  // the sum of its bytes
+    const auto add_strip = [&](int x, int width) {
+        const std::uint8_t* top = &pixels.Row(box.top)[x];
+        for (int y = 0; y < box.Height(); ++y) {
+            digest = std::rotl(digest * 0x9E3779B97F4A7C15, 29) +
+                     InkOf(top + y * pixels.Width(), width, character.colour);
         }
-    }
-    const bool lost_in_its_colour = inked == width * box.Height() && character.code != U'█'_cp;
-    return lost_in_its_colour ? kNoShape : digest;
+    };
+    int x = box.left;
+    for (; x + 7 <= box.right; x += 8) add_strip(x, 8);
+    if (x <= box.right) add_strip(x, box.right - x + 1);
+    return digest;
 }
 
 void Surface::Remember(const DrawnCharacter& character) {
-    const std::uint64_t ink = character.code == ' ' ? kNoShape : InkDigest(character);
-    if (ink == kNoShape) return;
+    if (character.code == ' ') return;
+    const std::uint64_t ink = InkDigest(character);
+    if (ink == kNoShape || IsLostInItsColour(pixels, character)) return;
     records_[character.box.top].insert_or_assign(character.box.left, Record{character, ink});
 }
 
