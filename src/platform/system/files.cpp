@@ -44,12 +44,14 @@ fs::file_status Status(const fs::path& path) {
     return fs::status(path, ignored);
 }
 
-std::vector<std::string> NamesIn(const fs::path& directory) {
+std::vector<std::string> NamesIn(const fs::path& directory,
+                                 const std::function<bool(const std::string&)>& wanted) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(directory.empty() ? "." : directory, error), end;
          !error && it != end; it.increment(error)) {
-        names.push_back(it->path().filename());
+        std::string name = it->path().filename();
+        if (wanted(name)) names.push_back(std::move(name));
     }
     std::ranges::sort(names, {}, [](const auto& name) { return std::pair(UpperCase(name), name); });
     return names;
@@ -57,10 +59,10 @@ std::vector<std::string> NamesIn(const fs::path& directory) {
 
 std::string SpellingIn(const fs::path& directory, const std::string& component) {
     if (component.empty() || fs::exists(Status(directory / component))) return component;
-    for (const std::string& name : NamesIn(directory)) {
-        if (UpperCase(name) == UpperCase(component)) return name;
-    }
-    return component;
+    const auto spellings = NamesIn(directory, [&component](const std::string& name) {
+        return name.size() == component.size() && UpperCase(name) == UpperCase(component);
+    });
+    return spellings.empty() ? component : spellings.front();
 }
 
 std::size_t LastComponentStart(std::string_view name) { return name.find_last_of("/\\") + 1; }
@@ -267,8 +269,9 @@ Result<std::vector<DirectoryEntry>, ErrorCode> FindFiles(std::string_view mask) 
     const fs::path directory = start == 0 ? "." : NativePath(mask.substr(0, start));
     if (!fs::is_directory(Status(directory))) return Failure{ErrorCode::kPathNotFound};
     std::vector<DirectoryEntry> entries;
-    for (const std::string& name : NamesIn(directory)) {
-        if (!MatchesMask(name, ToNativeName(mask.substr(start)))) continue;
+    const std::string pattern = ToNativeName(mask.substr(start));
+    const auto matches = [&pattern](const std::string& name) { return MatchesMask(name, pattern); };
+    for (const std::string& name : NamesIn(directory, matches)) {
         std::error_code no_size;
         const std::uintmax_t size = fs::file_size(directory / name, no_size);
         entries.push_back(
