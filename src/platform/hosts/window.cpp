@@ -1,6 +1,8 @@
 // The host for a desktop: a window and a speaker. The only file that knows SDL.
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <deque>
 #include <map>
@@ -97,6 +99,25 @@ SDL_Rect StretchRows(const Pixels& picture, int first, int last, SDL_Surface& wi
     return place;
 }
 
+// Discards the standard error stream for as long as it lives.
+class MutedErrors {
+public:
+    MutedErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
+    ~MutedErrors() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
+
 class WindowHost : public Host {
 public:
     explicit WindowHost(SDL_Window* window) : window_(window) { SDL_StartTextInput(); }
@@ -155,8 +176,9 @@ public:
     }
 
 private:
-    // 0 when there is no sound device.
+    // 0 when there is no sound device, about which the sound libraries would complain at length.
     static SDL_AudioDeviceID OpenSpeaker() {
+        const MutedErrors muted;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
         SDL_AudioSpec format{};
         format.freq = kSampleRate;
