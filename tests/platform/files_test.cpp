@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/system/programs.h"
@@ -68,6 +72,40 @@ TEST(Saving, ReplacesTheWholeFileOrNothing) {
     EXPECT_EQ(SaveFile("nowhere/file", ""), ErrorCode::kPathNotFound);
     EXPECT_FALSE(SaveFile("/dev/null", "gone"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(Saving, FlushesTheNewFileBeforeTheRenameAndTheDirectoryAfterIt) {
+    const test::Workspace workspace;
+    test::PutFile("kept", "earlier");
+    std::vector<std::string> steps;
+    const DiskCalls watched{
+        .flush =
+            [&](int file) {
+                struct stat status {};
+                fstat(file, &status);
+                steps.push_back(
+                    Concat("flush ", status.st_size, " bytes, kept ", test::Contents("kept")));
+                return fsync(file);
+            },
+        .flush_directory =
+            [&](int folder) {
+                steps.push_back(Concat("directory, kept ", test::Contents("kept")));
+                return fsync(folder);
+            },
+        .rename =
+            [&](const char* from, const char* to) {
+                steps.push_back("rename");
+                return std::rename(from, to);
+            },
+    };
+    EXPECT_FALSE(SaveFile("kept", "later", watched));
+    EXPECT_THAT(steps,
+                ElementsAre("flush 5 bytes, kept earlier", "rename", "directory, kept later"));
+
+    const DiskCalls failing{.flush = [](int) { return -1; }};
+    EXPECT_EQ(SaveFile("kept", "lost", failing), ErrorCode::kDiskWrite);
+    EXPECT_EQ(test::Contents("kept"), "later");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
 }
 
 TEST(Printer, AppendsToTheFileThatLpt1Names) {

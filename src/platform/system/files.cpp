@@ -86,7 +86,9 @@ ByteSource InOnePiece(std::string_view bytes) {
     return [bytes]() mutable { return std::exchange(bytes, {}); };
 }
 
-FileError WriteAndClose(int file, const ByteSource& source) {
+// Writes everything and, given a flush, has the system put it on the disk before the file is
+// closed.
+FileError WriteAndClose(int file, const ByteSource& source, const std::function<int(int)>& flush) {
     if (file < 0) return LastError(ErrorCode::kDiskWrite);
     std::string_view bytes = source();
     while (!bytes.empty()) {
@@ -95,8 +97,25 @@ FileError WriteAndClose(int file, const ByteSource& source) {
         bytes.remove_prefix(count);
         if (bytes.empty()) bytes = source();
     }
-    if (close(file) != 0 || !bytes.empty()) return ErrorCode::kDiskWrite;
+    const bool flushed = bytes.empty() && (!flush || flush(file) == 0);
+    if (close(file) != 0 || !flushed) return ErrorCode::kDiskWrite;
     return std::nullopt;
+}
+
+// A pipe that nobody reads fails at once instead of waiting for a reader; once open, a device
+// or a pipe is written as usual.
+int OpenInPlace(const fs::path& path, int flags) {
+    const int file = open(path.c_str(), flags | O_WRONLY | O_NONBLOCK | O_CLOEXEC, kReadWrite);
+    if (file >= 0) fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+// After a rename the directory holds the new name only once the system has written it too.
+void FlushDirectory(const fs::path& directory, const DiskCalls& disk) {
+    const int folder = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    disk.flush_directory(folder);
+    close(folder);
 }
 
 // A link stays a link: it is the file behind it that is replaced.
@@ -126,22 +145,34 @@ FileError CheckTarget(const fs::path& target) {
     return std::nullopt;
 }
 
-FileError Save(std::string_view name, const ByteSource& bytes) {
+DiskCalls WithSystemCalls(DiskCalls disk) {
+    if (!disk.flush) disk.flush = fsync;
+    if (!disk.flush_directory) disk.flush_directory = fsync;
+    if (!disk.rename) disk.rename = ::rename;
+    return disk;
+}
+
+FileError Save(std::string_view name, const ByteSource& bytes, const DiskCalls& given) {
+    const DiskCalls disk = WithSystemCalls(given);
     const fs::path target = SaveTarget(name);
     if (const auto error = CheckTarget(target)) return error;
     const fs::file_status earlier = Status(target);
-    if (fs::is_other(earlier))
-        return WriteAndClose(open(target.c_str(), O_WRONLY | O_CLOEXEC), bytes);
+    if (fs::is_other(earlier)) return WriteAndClose(OpenInPlace(target, 0), bytes, nullptr);
 
-    const fs::path draft = target.parent_path() / Concat(".ohmwork-", getpid(), ".tmp");
+    const fs::path directory = target.parent_path();
+    const fs::path draft = directory / Concat(".ohmwork-", getpid(), ".tmp");
     unlink(draft.c_str());
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWrite);
     if (file >= 0 && fs::exists(earlier)) fchmod(file, static_cast<mode_t>(earlier.permissions()));
-    FileError error = WriteAndClose(file, bytes);
-    if (!error && rename(draft.c_str(), target.c_str()) != 0)
+    FileError error = WriteAndClose(file, bytes, disk.flush);
+    if (!error && disk.rename(draft.c_str(), target.c_str()) != 0)
         error = LastError(ErrorCode::kDiskWrite);
-    if (error) unlink(draft.c_str());
-    return error;
+    if (error) {
+        unlink(draft.c_str());
+        return error;
+    }
+    FlushDirectory(directory.empty() ? "." : directory, disk);
+    return std::nullopt;
 }
 
 // As on the PC, a name without a dot has an empty extension: "*.*" matches it.
@@ -205,13 +236,18 @@ std::string CurrentDirectory() {
     return FromNativeName(fs::current_path(ignored).native());
 }
 
+// Opened without waiting, so that a pipe with no writer cannot hold the program; only a regular
+// file is read, and anything else is left as it is.
 Result<std::string, ErrorCode> ReadFile(std::string_view name) {
-    const int file = open(NativePath(name).c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = open(NativePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return Failure{LastError(ErrorCode::kDiskRead)};
-    std::string bytes;
-    if (struct stat status{}; fstat(file, &status) == 0) {
-        bytes.reserve(std::min<std::size_t>(status.st_size, kLargestFile));
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
+        return Failure{ErrorCode::kAccessDenied};
     }
+    std::string bytes;
+    bytes.reserve(std::min<std::size_t>(status.st_size, kLargestFile));
     std::array<char, 16384> block{};
     ssize_t count = 0;
     while (bytes.size() <= kLargestFile && (count = read(file, block.data(), block.size())) > 0) {
@@ -238,13 +274,13 @@ Result<std::string, ErrorCode> ReadTextFile(std::string_view name) {
 
 FileError CheckCanSave(std::string_view name) { return CheckTarget(SaveTarget(name)); }
 
-FileError SaveFile(std::string_view name, std::string_view bytes) {
-    return Save(name, InOnePiece(bytes));
+FileError SaveFile(std::string_view name, std::string_view bytes, const DiskCalls& disk) {
+    return Save(name, InOnePiece(bytes), disk);
 }
 
 FileError SaveTextInPieces(std::string_view name, const std::function<std::string()>& next_piece) {
     std::string piece;
-    return Save(name, [&]() -> std::string_view { return piece = WithCrLf(next_piece()); });
+    return Save(name, [&]() -> std::string_view { return piece = WithCrLf(next_piece()); }, {});
 }
 
 FileError SaveTextFile(std::string_view name, std::string_view text) {
@@ -284,8 +320,8 @@ void Print(std::string_view bytes) {
     if (bytes.empty()) return;
     const std::string named = EnvironmentVariable("LPT1");
     const std::string path = NativePath(named.empty() ? "LPT1.PRN" : named);
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, kReadWrite);
-    if (WriteAndClose(file, InOnePiece(bytes))) throw RunError{ErrorCode::kPrinterFault};
+    const int file = OpenInPlace(path, O_CREAT | O_APPEND);
+    if (WriteAndClose(file, InOnePiece(bytes), nullptr)) throw RunError{ErrorCode::kPrinterFault};
 }
 
 void PrintText(std::string_view text) { Print(WithCrLf(text)); }

@@ -36,14 +36,25 @@ bool DirectoryExists(std::string_view name);
 bool IsSameFile(std::string_view first, std::string_view second);
 std::string CurrentDirectory();
 
+// Only a regular file is read; anything else, such as a directory or a pipe, is kAccessDenied.
 Result<std::string, ErrorCode> ReadFile(std::string_view name);
 
 // The text up to the end or a Ctrl-Z, with every line end as '\n'.
 Result<std::string, ErrorCode> ReadTextFile(std::string_view name);
 
-// Writes beside the target and renames, so that a failure leaves the earlier file as it was.
-// A device is written in place.
-[[nodiscard]] FileError SaveFile(std::string_view name, std::string_view bytes);
+// The calls by which a save reaches the disk, so that a test can watch them or make them fail.
+// One left empty is the system's own: fsync, fsync and rename.
+struct DiskCalls {
+    std::function<int(int)> flush;            // the new file's bytes, before the rename
+    std::function<int(int)> flush_directory;  // the directory's new entry, after it
+    std::function<int(const char*, const char*)> rename;
+};
+
+// Writes beside the target, flushes and renames, so that a failure, a crash or a power cut leaves
+// either the earlier file or the new one, whole. A device or a pipe is written in place, and a
+// pipe that nobody reads is a failure.
+[[nodiscard]] FileError SaveFile(std::string_view name, std::string_view bytes,
+                                 const DiskCalls& disk = {});
 
 // The same for text, with every '\n' written as CR LF.
 [[nodiscard]] FileError SaveTextFile(std::string_view name, std::string_view text);

@@ -1,0 +1,49 @@
+# Pipes, directories, links and devices where the programs expect their files.
+source "$(dirname "$0")/host_checks.sh"
+export OHMWORK_HOST=stream
+
+# ends PROGRAM CODE [ARGUMENT...] <KEYS: the program ends by itself, soon, with this exit code.
+ends() {
+    local code=0
+    timeout -s KILL 20 "$bin/$1" "${@:3}" >transcript 2>errors || code=$?
+    ((code != 137)) || fail "$1 waited for ever"
+    ((code == $2)) || fail "$1 ended with $code instead of $2: $(tail -n 3 transcript errors)"
+}
+
+# said TEXT: the last run showed this.
+said() { grep -qF -- "$1" transcript errors || fail "no '$1' in: $(tail -n 5 transcript errors)"; }
+
+still_a_pipe() { [[ -p $1 ]] || fail "$1 is no longer a pipe"; }
+
+# A pipe that nobody writes, or a directory, is a file that cannot be opened.
+mkfifo pipe f.dat FIF.ZPR
+mkdir folder
+for name in pipe folder; do
+    ends quorvel 1 "$name" </dev/null
+    said "Could not find file '$name'"
+done
+ends trivane 255 <<<' f.dat'
+said 'ERROR: Could not open file'
+ends zephran 255 <<<' lyfif'
+said 'File not found.'
+still_a_pipe f.dat
+still_a_pipe FIF.ZPR
+
+# A pipe that nobody reads is a failed write, as the save or the print says.
+echo 1 >empty.net
+mkfifo empty.in printer
+printf 'empty\n\n\n\n\n\nnn' | ends ombrel 101
+said 'Error #. 101'
+still_a_pipe empty.in
+LPT1=printer ends ordane 255 <<<'3<F4><PrtSc>'
+still_a_pipe printer
+cmp -s screen-001.png <(LPT1=/dev/null "$bin/ordane" <<<'3<F4><PrtSc>' >/dev/null; cat screen-002.png) &&
+    fail "the failed print went unreported"
+rm empty.in screen-00[12].*
+
+# A link stays a link, and the file behind it gets what is saved; a device is written in place.
+ln -s converted.txt empty.in
+printf 'empty\n\n\n\n\n\nnn' | ends ombrel 0
+[[ -L empty.in ]] && grep -q '^TITLE: empty.in' converted.txt || fail "the link was replaced"
+printf 'empty\n/dev/null\n\n\n\n\nnn' | ends ombrel 0
+[[ -c /dev/null ]] || fail "/dev/null was replaced"
