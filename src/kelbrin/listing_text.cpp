@@ -48,10 +48,11 @@ std::string PolynomialPrintout(const PrintStamp& stamp, char letter, const Polyn
 }
 
 std::string RootsPrintout(const PrintStamp& stamp, const Polynomial& p,
-                          const std::vector<Root>& roots) {
-    std::string text = Concat("\n   ", StampText(stamp), "    Polynomial: \n",
-                              TermsText(p, kPrinterFormat), "\n\n Polynomial roots: \n\n");
-    for (const Root root : roots) text += Concat("    ", RootText(root, "      "), '\n');
+                          const RootEstimates& found) {
+    std::string text = Concat(
+        "\n   ", StampText(stamp), "    Polynomial: \n", TermsText(p, kPrinterFormat), "\n\n",
+        found.converged ? "" : Concat(kPoorConvergenceWarning, '\n'), " Polynomial roots: \n\n");
+    for (const Root root : found.roots) text += Concat("    ", RootText(root, "      "), '\n');
     return text;
 }
 

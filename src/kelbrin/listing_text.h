@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kelbrin/calculator.h"
@@ -12,6 +13,10 @@ namespace ohmwork::kelbrin {
 
 // From the constant term up. Each line of terms begins with a line end, and the last is left open.
 std::string TermsText(const Polynomial& p, DisplayFormat format);
+
+// Shown and printed above roots that did not converge.
+inline constexpr std::string_view kPoorConvergenceWarning =
+    "      poor convergence achieved  \n****  expect inaccuracy  ****\n";
 
 std::string RootLine(Root root);
 std::string FactorLine(ConjugatePairFactor factor);
@@ -25,7 +30,6 @@ struct PrintStamp {
 };
 
 std::string PolynomialPrintout(const PrintStamp& stamp, char letter, const Polynomial& p);
-std::string RootsPrintout(const PrintStamp& stamp, const Polynomial& p,
-                          const std::vector<Root>& roots);
+std::string RootsPrintout(const PrintStamp& stamp, const Polynomial& p, const RootEstimates& found);
 
 }  // namespace ohmwork::kelbrin

@@ -29,7 +29,7 @@ void PrintPolynomialCommand(Pc& pc, Calculator& calculator) {
     PressAnyKeyPause(pc);
 }
 
-void PrintRoots(Pc& pc, const Calculator& calculator, const std::vector<Root>& roots) {
+void PrintRoots(Pc& pc, const Calculator& calculator, const RootEstimates& found) {
     pc.console.Clear();
     WriteIn(pc, ColourScheme::kWarning,
             "\n!! Check that printer is switched on and ready to print !!\n");
@@ -45,7 +45,7 @@ void PrintRoots(Pc& pc, const Calculator& calculator, const std::vector<Root>& r
         "    Press PAUSE key to interrupt printing    \n"
         "    Press CTRL-C to resume                   \n"
         "    CTRL-C while printing will quit !!!! \n");
-    PrintText(RootsPrintout({LocalTime(), calculator.command_count}, calculator.a, roots));
+    PrintText(RootsPrintout({LocalTime(), calculator.command_count}, calculator.a, found));
     pc.console.WriteLine("    printing completed     ");
 }
 

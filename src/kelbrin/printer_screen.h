@@ -8,7 +8,7 @@ namespace ohmwork::kelbrin {
 
 void PrintPolynomialCommand(Pc& pc, Calculator& calculator);
 
-// Asks in the roots window, and prints A with these roots.
-void PrintRoots(Pc& pc, const Calculator& calculator, const std::vector<Root>& roots);
+// Asks in the roots window, and prints A with these roots and any warning about them.
+void PrintRoots(Pc& pc, const Calculator& calculator, const RootEstimates& found);
 
 }  // namespace ohmwork::kelbrin

@@ -16,9 +16,7 @@ constexpr Rect kOfferWindow{13, 3, 67, 7};
 constexpr Rect kRowsUnderOffer{10, 6, 70, 7};  // their ends would stick out
 constexpr Rect kInversionWindow{9, 7, 71, 7};
 
-void WarnOfPoorConvergence(Console& console) {
-    console.WriteLine("      poor convergence achieved  \n****  expect inaccuracy  ****");
-}
+void WarnOfPoorConvergence(Console& console) { console.Write(kPoorConvergenceWarning); }
 
 // The line of a large root wraps.
 int RowsTaken(const std::vector<Root>& roots) {
@@ -109,7 +107,7 @@ void RunRootsDialog(Pc& pc, Calculator& calculator) {
 
     const bool printing = ReadYesNoKey(pc, "     Do you wish to print the roots (Y/N) ?          ");
     pc.console.Write('\n', Repeated(' ', 57));
-    if (printing) PrintRoots(pc, calculator, found.roots);
+    if (printing) PrintRoots(pc, calculator, found);
 }
 
 }  // namespace

@@ -227,6 +227,22 @@ TEST(Printer, GetsAPolynomialOrItsRoots) {
                               "      5.00000000 . j.  0.00000000      radius :   5.00000000\n"));
 }
 
+TEST(Printer, WarnsOfRootsThatDidNotConverge) {
+    const std::string warning =
+        "      poor convergence achieved  \n****  expect inaccuracy  ****\n\n Polynomial roots:";
+    // The highest degrees at which each family still converges, and the lowest at which not.
+    for (const auto& [command, degree, warned] :
+         {std::tuple{20, 14, false}, {20, 15, true}, {21, 18, false}, {21, 19, true}}) {
+        const test::Workspace workspace;
+        test::Play(KelbrinMain, Concat(command, '\n', degree, "\n 7\nay 15\nn yy"));
+        const std::string printout = *ReadTextFile("LPT1.PRN");
+        SCOPED_TRACE(Concat(command, ' ', degree));
+        EXPECT_THAT(printout, HasSubstr("\n Polynomial roots: \n\n"));
+        EXPECT_EQ(printout.find(warning) != std::string::npos, warned);
+        EXPECT_EQ(printout.find("poor convergence") != std::string::npos, warned);
+    }
+}
+
 TEST(CrashMenu, IsReachedWithTheRegistersIntactAndKeepsTheStore) {
     struct Case {
         std::string keys, cause;
