@@ -15,10 +15,11 @@ struct DisplayFormat {
     int width = 12;
 };
 
-// What became of a store file that could not be read at the start.
+// What became of a store file that could not be used at the start.
 struct StoreDamage {
     std::string reason;
-    std::string set_aside_as;  // empty when it could not be moved, and must not be written over
+    std::string set_aside_as;  // empty when it is still in its place, and must not be written over
+    bool unread = false;       // it could not even be read, so it was left as it is
 };
 
 struct Calculator {

@@ -42,6 +42,15 @@ CrashMenuOption CrashMenuOptions(Pc& pc) {
     return CrashMenuOption{PromptIntegerInRange(pc, "  Enter Choice  >> ", 1, 7)};
 }
 
+std::string WhatBecameOf(const StoreDamage& damage) {
+    if (!damage.set_aside_as.empty()) {
+        return Concat("  It has been set aside as ", damage.set_aside_as,
+                      ", and the store is empty.");
+    }
+    return damage.unread ? "  It has been left as it is, and nothing will be saved over it."
+                         : "  It could not be set aside, so nothing will be saved over it.";
+}
+
 void ExplainCrashCause(Pc& pc, const Calculator& calculator, int exit_code) {
     pc.console.WriteLine("\n  Attempt to find cause of crash");
     const auto* cause = std::ranges::find(kCrashCauseTable, exit_code, &CrashCause::exit_code);
@@ -49,10 +58,7 @@ void ExplainCrashCause(Pc& pc, const Calculator& calculator, int exit_code) {
                                                          : " . . . cause cannot be determined");
     if (const auto& damage = calculator.store_damage) {
         pc.console.WriteLine("\n  ", damage->reason, '.');
-        pc.console.WriteLine(damage->set_aside_as.empty()
-                                 ? "  It could not be set aside, so nothing will be saved over it."
-                                 : Concat("  It has been set aside as ", damage->set_aside_as,
-                                          ", and the store is empty."));
+        pc.console.WriteLine(WhatBecameOf(*damage));
     }
     PressAnyKeyPause(pc);
 }

@@ -25,6 +25,14 @@ std::string UnusedNameForDamagedStore() {
     throw RunError{ErrorCode::kDiskRead};
 }
 
+// A directory, say, is no damaged store: it is not ours to move, and nothing is saved over it.
+[[noreturn]] void LeaveStoreUnread(Calculator& calculator, ErrorCode error) {
+    const std::string reason =
+        Concat(kPolynomialStoreFile, " could not be read. ", Describe(error));
+    calculator.store_damage = {reason, "", true};
+    throw RunError{error};
+}
+
 int AskSlotNumber(Pc& pc, std::string_view prompt) {
     pc.console.Clear();
     pc.console.WriteLine("    There are ", kStoreSlots, " temporary stores for polynomials");
@@ -36,7 +44,7 @@ int AskSlotNumber(Pc& pc, std::string_view prompt) {
 void OpenStore(Calculator& calculator) {
     const auto bytes = ReadFile(kPolynomialStoreFile);
     if (!bytes && bytes.error() == ErrorCode::kFileNotFound) return WriteBackStore(calculator);
-    if (!bytes) SetStoreAside(calculator, Describe(bytes.error()));
+    if (!bytes) LeaveStoreUnread(calculator, bytes.error());
     const auto store = StoreFromBytes(*bytes);
     if (!store) SetStoreAside(calculator, store.error());
     calculator.store = *store;

@@ -6,7 +6,8 @@
 
 namespace ohmwork::kelbrin {
 
-// Reads the store file, or creates it. One that cannot be read is set aside and raises error 100.
+// Reads the store file, or creates it. One whose contents are damaged is set aside and raises
+// error 100; one that cannot be read is left as it is and raises the error of the reading.
 void OpenStore(Calculator& calculator);
 
 // A failure raises its run-time error.

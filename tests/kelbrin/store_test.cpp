@@ -8,6 +8,7 @@ namespace ohmwork::kelbrin {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::HasSubstr;
 
 const std::string kFile = "POLSZTOR.DAT";
@@ -78,11 +79,27 @@ TEST(Store, IsSetAsideWhenDamaged) {
     }
 }
 
-TEST(Store, IsSetAsideWhenUnreadable) {
-    const test::Workspace workspace;
-    std::filesystem::create_directory(kFile);
-    EXPECT_EQ(test::Play(KelbrinMain, "7\n").exit_code, 100);
-    EXPECT_TRUE(std::filesystem::is_directory("POLSZTOR.BAD"));
+TEST(Store, IsLeftAsItIsWhenItCannotBeRead) {
+    // Straight out of the crash menu, and out of a restart that stores and quits.
+    for (const std::string& ending : {"7\n"s, "6\n" + Store(1, 'a', "lost") + "27\ny"}) {
+        const test::Workspace workspace;
+        std::filesystem::create_directory(kFile);
+        test::PutFile(kFile + "/inside", "kept");
+        const auto outcome = test::Play(KelbrinMain, "5\n " + ending);
+        EXPECT_FALSE(outcome.keys_ran_out) << ending;
+        EXPECT_EQ(outcome.exit_code, 5) << ending;
+        EXPECT_THAT(Words(outcome.transcript),
+                    AllOf(HasSubstr(" cause cannot be determined POLSZTOR.DAT could not be read. "
+                                    "Access to the file was denied. "),
+                          HasSubstr(" It has been left as it is, and nothing will be saved ")));
+        EXPECT_THAT(outcome.errors, HasSubstr("POLSZTOR.DAT was not saved"));
+        const auto entries = [](const std::string& directory) {
+            return std::distance(std::filesystem::directory_iterator(directory), {});
+        };
+        EXPECT_EQ(entries("."), 1);
+        EXPECT_EQ(entries(kFile), 1);
+        EXPECT_EQ(test::Contents(kFile + "/inside"), "kept");
+    }
 }
 
 TEST(Store, OnAFullDiskIsReportedAndLeavesTheEarlierFile) {
