@@ -8,15 +8,24 @@ namespace {
 constexpr int kEyeDistance = 10;
 constexpr double kDepthStepsPerUnit = 1000;
 constexpr double kFarOffScreen = 1e8;
-constexpr PointRecord kLightVector{-0.904534F, -0.10050378F, -0.10050378F};
 constexpr float kShadeStep = std::numbers::pi / 2 / kShadeCount;
-constexpr float kShortestNormal = 0.0001F;
 
-PointRecord Minus(PointRecord a, PointRecord b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+// In double: coordinates reach 3.4E38, so an edge reaches 6.8E38 and the squared length of a
+// normal 3E156, far beyond a single-precision real and well inside a double.
+struct Vector {
+    double x, y, z;
+};
 
-float Dot(PointRecord a, PointRecord b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr Vector kLightVector{-0.904534F, -0.10050378F, -0.10050378F};
+constexpr double kShortestNormal = 0.0001F;
 
-PointRecord Cross(PointRecord a, PointRecord b) {
+Vector Minus(PointRecord a, PointRecord b) {
+    return {double{a.x} - b.x, double{a.y} - b.y, double{a.z} - b.z};
+}
+
+double Dot(Vector a, Vector b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+Vector Cross(Vector a, Vector b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
@@ -95,9 +104,9 @@ PolygonOrderList DepthSortPolygons(const Figure& figure) {
 
 int PolygonShade(const Figure& figure, const PolygonRecord& polygon) {
     const auto corner = [&](int i) { return figure.points[polygon[i]]; };
-    const PointRecord n = Cross(Minus(corner(1), corner(0)), Minus(corner(3), corner(0)));
-    const float length = std::max(std::sqrt(Dot(n, n)), kShortestNormal);
-    const float angle =
+    const Vector n = Cross(Minus(corner(1), corner(0)), Minus(corner(3), corner(0)));
+    const double length = std::max(std::sqrt(Dot(n, n)), kShortestNormal);
+    const double angle =
         std::acos(std::abs(Dot({n.x / length, n.y / length, n.z / length}, kLightVector)));
     int shade = 0;
     for (float limit = kShadeStep; shade < kShadeCount - 1 && angle >= limit; ++shade) {

@@ -118,6 +118,30 @@ TEST(Drawing, AFigureFarWiderThanTheScreenKeepsItsShape) {
     }
 }
 
+// Every face of the cube lies across an axis, so that the front and back faces are 25.2 degrees
+// off the light, in shade 2. From inside the cube the eye sees only the back face.
+TEST(Drawing, ShadesACubeAlikeAtEverySize) {
+    const test::Workspace workspace("trivane");
+    std::string huge = test::Contents("cube.dat");
+    for (auto at = huge.find("0.5"); at != std::string::npos; at = huge.find("0.5", at)) {
+        huge.replace(at, 3, "3.4E38");
+    }
+    test::PutFile("huge.dat", huge);
+    const std::string by_1e8 = "sa100000000\n";
+    for (const std::string& keys :
+         std::vector{kCube, kCube + by_1e8, kCube + test::Times(2, by_1e8),
+                     kCube + test::Times(3, by_1e8), kCube + test::Times(4, by_1e8),
+                     std::string(" huge.dat\n "), std::string(" huge.dat\n sa1.4285714\n")}) {
+        const Pixels picture = PictureAfter(keys + "l d");
+        std::string centre;
+        for (int y = 232; y < 240; ++y) {
+            for (int x = 312; x < 320; ++x) centre += picture.At({x, y}) != 0 ? '#' : '.';
+            centre += '\n';
+        }
+        EXPECT_EQ(centre, test::Times(4, "###.####\n#######.\n")) << keys;
+    }
+}
+
 TEST(Recording, SavedAndReplayedGivesTheSamePicture) {
     const test::Workspace workspace("trivane");
     const Pixels drawn =
