@@ -1,5 +1,7 @@
 #include "ombrel/switcap_file.h"
 
+#include <set>
+
 #include "console_dialog/net_list_file.h"
 
 namespace ohmwork::ombrel {
@@ -14,6 +16,15 @@ constexpr int kMostLinesForSwitch = 26;
 template <typename... Pieces>
 std::string Statement(const Pieces&... pieces) {
     return Concat("   ", pieces..., ";\n");
+}
+
+// The simulator takes each name once, and a net-list may repeat one: a name that would repeat an
+// earlier one gets the lowest number from 2 that makes it new.
+std::string UniqueName(const std::string& name, std::set<std::string>& taken) {
+    std::string unique = name;
+    for (int number = 2; taken.contains(unique); ++number) unique = Concat(name, number);
+    taken.insert(unique);
+    return unique;
 }
 
 template <std::size_t kCount>
@@ -46,7 +57,8 @@ std::vector<Closure> ReadToggleSwitch(NetListFile& file, int phases) {
     return closures;
 }
 
-Result<std::string> SwitchLines(std::string_view name, const std::vector<Closure>& closures) {
+Result<std::string> SwitchLines(std::string_view name, const std::vector<Closure>& closures,
+                                std::set<std::string>& taken) {
     if (std::ssize(closures) > kMostLinesForSwitch) {
         return Failure{Concat("Switch [", name, "] has too many phases; at most ",
                               kMostLinesForSwitch, " are allowed.")};
@@ -54,32 +66,35 @@ Result<std::string> SwitchLines(std::string_view name, const std::vector<Closure
     std::string lines;
     char letter = 'a';
     for (const auto& [from, to, phase] : closures) {
-        lines += Statement(name, letter++, " (", from, ' ', to, ") clk", phase);
+        lines += Statement(UniqueName(Concat(name, letter++), taken), " (", from, ' ', to, ") clk",
+                           phase);
     }
     return lines;
 }
 
 Result<std::string> ConvertElement(NetListFile& file, const std::string& name,
-                                   const ConverterSettings& settings, ConvertedCircuit& circuit) {
+                                   const ConverterSettings& settings, ConvertedCircuit& circuit,
+                                   std::set<std::string>& taken) {
     switch (dialog::KindOfElement(name)) {
         case NetListElementKind::kCapacitor: {
             const auto [p, q] = ReadNodes<2>(file);
-            return Statement(name, " (", p, ' ', q, ") ",
+            return Statement(UniqueName(name, taken), " (", p, ' ', q, ") ",
                              FormatScientific(file.ReadReal<Real48>()));
         }
-        case NetListElementKind::kSwitch: return SwitchLines(name, ReadSwitch(file));
+        case NetListElementKind::kSwitch: return SwitchLines(name, ReadSwitch(file), taken);
         case NetListElementKind::kToggleSwitch:
-            return SwitchLines('S' + name.substr(1), ReadToggleSwitch(file, settings.phases));
+            return SwitchLines('S' + name.substr(1), ReadToggleSwitch(file, settings.phases),
+                               taken);
         case NetListElementKind::kAmplifier: {
             const auto [minus, plus, output] = ReadNodes<3>(file);
-            return Statement('E', name.substr(1), " (", output, " 0 ", plus, ' ', minus, ") ",
-                             FormatScientific(settings.amplifier_gain));
+            return Statement(UniqueName('E' + name.substr(1), taken), " (", output, " 0 ", plus,
+                             ' ', minus, ") ", FormatScientific(settings.amplifier_gain));
         }
         case NetListElementKind::kSource: {
             const auto [p, q] = ReadNodes<2>(file);
-            circuit.source_name = name;
+            circuit.source_name = UniqueName(name, taken);
             circuit.input_node = p;
-            return Statement(name, " (", p, ' ', q, ')');
+            return Statement(circuit.source_name, " (", p, ' ', q, ')');
         }
         case NetListElementKind::kUnknown: break;
     }
@@ -133,8 +148,9 @@ Result<ConvertedCircuit> ConvertCircuit(std::string_view net_list,
     NetListFile file(net_list);
     file.SkipLine();
     ConvertedCircuit circuit;
+    std::set<std::string> names;
     while (const auto name = file.ReadName()) {
-        const auto lines = ConvertElement(file, *name, settings, circuit);
+        const auto lines = ConvertElement(file, *name, settings, circuit, names);
         if (!lines) return Failure{lines.error()};
         circuit.element_lines += *lines;
         file.SkipLine();

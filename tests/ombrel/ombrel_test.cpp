@@ -74,6 +74,29 @@ TEST(Switches, GetOneLineForEachPhase) {
     EXPECT_FALSE(ConvertCircuit("5\nP1 1 2 5", {.phases = 27}));
 }
 
+// Two elements of one kind between the same two nodes get the same name in the net-list.
+TEST(Names, ThatWouldRepeatAnEarlierOneAreNumbered) {
+    const test::Workspace workspace;
+    test::PutFile("a.net",
+                  "4\nC0102 1 2 1\nC0102 1 2 2\nP0103 1 3 2 \nS0103 1 3 1 2\nS0103 1 3 2\n"
+                  "O0300 3 0 4\nA0300 3 0 4 100 0.01\nV0100 1 0 1 AC\nV0100 1 0 1 AC\n");
+    EXPECT_EQ(test::Play(OmbrelMain, kDefaults, {"a"}).exit_code, 0);
+    EXPECT_THAT(test::Contents("a.in"), AllOf(HasSubstr("CIRCUIT;\r\n"
+                                                        "   C0102 (1 2)  1.0000000000E+00;\r\n"
+                                                        "   C01022 (1 2)  2.0000000000E+00;\r\n"
+                                                        "   S0103a (1 2) clk1;\r\n"
+                                                        "   S0103b (3 2) clk2;\r\n"
+                                                        "   S0103a2 (1 3) clk1;\r\n"
+                                                        "   S0103b2 (1 3) clk2;\r\n"
+                                                        "   S0103a3 (1 3) clk2;\r\n"
+                                                        "   E0300 (4 0 0 3)  1.0000000000E+06;\r\n"
+                                                        "   E03002 (4 0 0 3)  1.0000000000E+06;\r\n"
+                                                        "   V0100 (1 0);\r\n"
+                                                        "   V01002 (1 0);\r\n"
+                                                        "   END;\r\n"),
+                                              HasSubstr("SET V01002 AC")));
+}
+
 TEST(Analyses, FollowTheSettingsAndDriveTheLastSource) {
     const ConverterSettings settings{.phases = 3, .sample_and_hold = false, .time_response = true};
     const auto converted = [&settings](std::string_view net_list) {
