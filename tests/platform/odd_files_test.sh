@@ -28,6 +28,12 @@ ends zephran 255 <<<' lyfif'
 said 'File not found.'
 still_a_pipe f.dat
 still_a_pipe FIF.ZPR
+mkdir store && cd store && mkfifo POLSZTOR.DAT
+ends kelbrin 255 <<<'5'
+said 'POLSZTOR.DAT could not be read.'
+still_a_pipe POLSZTOR.DAT
+[[ $(ls -d POLSZTOR.*) == POLSZTOR.DAT ]] || fail "the store was moved or written over"
+cd ..
 
 # A pipe that nobody reads is a failed write, as the save or the print says.
 echo 1 >empty.net
