@@ -28,6 +28,17 @@ TEST(Commands, LeaveTheScreenAsItWas) {
     }
 }
 
+TEST(Text, BackspaceTakesBackEachCellWhereItWasStamped) {
+    // Marks at both ends of the top row, then typing over them across the edge, or over the label
+    // with another step.
+    const std::string marks = kWork + "*t" + test::Times(77, "<Right>") + "###<Esc>";
+    for (const std::string& keys :
+         {"*t" + test::Times(76, "<Right>") + "ABCDE" + test::Times(5, "<Backspace>"),
+          "*tAB<F1><Backspace><Backspace>"s}) {
+        EXPECT_TRUE(Schematic(marks + keys + "<Esc>") == Schematic(marks)) << keys;
+    }
+}
+
 TEST(Commands, ThePromptStaysAfterAnUnknownOne) {
     EXPECT_EQ(Sketch("*xr<Right>").Row(24), "                      ENTER COMMAND");
     EXPECT_EQ(Sketch("*xo<Right>a").Row(24),

@@ -52,6 +52,8 @@ TEST(TextTool, MovesByItsStepAndWraps) {
              {Times(79, " "), {0, 0}},
              {"<Tab>é<Home>", {0, 0}},
              {"<F2><Down><Esc>t<Right>", {8, 0}},
+             {Times(79, " ") + "<Backspace>", {624, 0}},
+             {"A<F1><Backspace>", {0, 0}},
          }) {
         const auto runs = Edit('t' + keys + "q<Esc>").screen.surface.ReadableText(0, 183);
         ASSERT_EQ(runs.size(), 1) << keys;
@@ -73,6 +75,19 @@ TEST(TextTool, TypesOverTheDrawingAndBackspaceTakesItBack) {
     for (const std::string& keys : {on_gate + "A<Backspace>", on_gate + " <Left>",
                                     "3t\n\n" + Times(5, "<Right>") + Times(81, " ")}) {
         EXPECT_TRUE(Drawing(keys + "<Backspace><Esc>") == holed) << keys;
+    }
+}
+
+TEST(TextTool, BackspaceTakesBackEachCellWhereItWasStamped) {
+    // Marks at both ends of the top row, then typing over them across the edge.
+    const std::string marks = "t" + Times(77, "<Right>") + "###<Esc>";
+    const std::string across = "t" + Times(76, "<Right>") + "ABCDE" + Times(5, "<Backspace>");
+    EXPECT_TRUE(Drawing(marks + across + "<Esc>") == Drawing(marks));
+
+    const std::string on_gate = "3t\n\n" + Times(7, "<Right>");
+    for (const char* keys : {"AB<F1><Backspace><Backspace>", "A<F3>B<Backspace><Backspace>",
+                             "<F3>AB<F10>C<F1><Backspace><Backspace><Backspace>"}) {
+        EXPECT_TRUE(Drawing(on_gate + keys + "<Esc>") == Drawing("3")) << keys;
     }
 }
 

@@ -17,10 +17,16 @@ constexpr std::string_view kBoxArt = R"(
     #......#
     ########)";
 
+// A character's cell as it was before the character went on it.
+struct SavedCell {
+    Point corner;
+    Surface under;
+};
+
 struct TextCursor {
     Point corner;
     int step = kCellSize;
-    std::vector<Surface> history;  // what lay under each character of this run of typing
+    std::vector<SavedCell> history;  // one for each character of this run of typing
 };
 
 // A step over one edge lands on the opposite one.
@@ -37,18 +43,25 @@ void Move(TextCursor& cursor, int across, int down) {
 }
 
 void StampTextChar(Canvas& canvas, TextCursor& cursor, char code) {
-    cursor.history.push_back(canvas.Capture(RectAt(cursor.corner, kCellSize, kCellSize)));
+    cursor.history.push_back(
+        {cursor.corner, canvas.Capture(RectAt(cursor.corner, kCellSize, kCellSize))});
     if (cursor.history.size() > kLongestHistory) cursor.history.clear();
     canvas.Text(cursor.corner, {&code, 1}, kFont8x8, 1, {kInk});
     Step(cursor, 1, 0);
 }
 
-// With nothing to take back it rubs out a whole cell.
+// It takes the last character back where it went, whatever the step or the wrap since; with
+// nothing to take back it rubs out the cell one step to the left.
 void TextBackspace(Canvas& canvas, TextCursor& cursor) {
-    if (cursor.history.empty()) cursor.history.emplace_back(kCellSize, kCellSize);
-    canvas.Paste(cursor.corner - Point{cursor.step, 0}, cursor.history.back());
+    if (cursor.history.empty()) {
+        canvas.Paste(cursor.corner - Point{cursor.step, 0}, Surface(kCellSize, kCellSize));
+        Step(cursor, -1, 0);
+        return;
+    }
+    const SavedCell& last = cursor.history.back();
+    canvas.Paste(last.corner, last.under);
+    cursor.corner = last.corner;
     cursor.history.pop_back();
-    Step(cursor, -1, 0);
 }
 
 void ObeyTextKey(Canvas& canvas, TextCursor& cursor, Key key) {
