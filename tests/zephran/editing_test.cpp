@@ -67,6 +67,16 @@ TEST(Editing, LabelsStandBesideTheirPins) {
             {"a", {36, 12}}, {"1", {36, 22}}, {"Y", {86, 11}}, {"b", {36, 43}}, {"0", {36, 64}}}));
 }
 
+TEST(Gates, NotEndsInTheBubbleOfNandAndNor) {
+    const Rect output_end{80, 19, 85, 21};  // the last six columns of the picture's middle rows
+    const Pixels inverter = Drawing("2");
+    for (const char* key : {"5", "6"}) {
+        EXPECT_TRUE(inverter.Copy(output_end) == Drawing(key).Copy(output_end)) << key;
+    }
+    EXPECT_EQ(inverter.At({46, 20}), 1);
+    EXPECT_EQ(inverter.At({85, 20}), 1);
+}
+
 TEST(Wires, RunAlongTheChannelOfTheirSourceRow) {
     const std::string gates = GoTo(1, 3) + '3' + GoTo(2, 1) + '2';
     Pixels expected = Drawing(gates);

@@ -1,4 +1,5 @@
 #include "play.h"
+#include "zephran/picture_tools/picture_file.h"
 
 namespace ohmwork::zephran {
 namespace {
@@ -47,6 +48,30 @@ TEST(CircuitFile, LoadingReplacesAllAndIgnoresUnusedBytes) {
     test::PutFile("UNTIDY.ZPR", untidy);
     EXPECT_TRUE(SavedFile("7c11QoZlyuntidy\n") == good);
     EXPECT_EQ(Edit("lyuntidy\n").Text(), Edit(kTwoGates).Text());
+}
+
+// The NOT gate as files saved before it had a bubble hold it.
+constexpr std::string_view kEarlierNotArt = R"(
+    ..........####..........................
+    ..........##..####......................
+    ..........##......#####.................
+    ..........##...........#####............
+    ..........##................####........
+    ############....................########
+    ..........##................####........
+    ..........##...........#####............
+    ..........##......#####.................
+    ..........##..####......................
+    ..........####..........................)";
+
+TEST(CircuitFile, LoadingShowsThePictureThatItHolds) {
+    const test::Workspace workspace;
+    const std::string file = SavedFile(kTwoGates);
+    Pixels earlier = Drawing(kTwoGates);
+    earlier.Paste({46, 41}, picture::PictureFromArt(kEarlierNotArt).pixels);
+    ASSERT_FALSE(earlier == Drawing(kTwoGates));
+    test::PutFile("EARLIER.ZPR", picture::ToPicBuffer(earlier) + file.substr(kCounts));
+    EXPECT_TRUE(Drawing("lyearlier\n") == earlier);
 }
 
 TEST(CircuitFile, AMissingSignalIsAdded) {
