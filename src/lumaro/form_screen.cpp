@@ -1,5 +1,8 @@
 #include "lumaro/form_screen.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/console/line_input.h"
 #include "platform/numbers/number_text.h"
 
@@ -15,10 +18,37 @@ void AbandonFormIfArmed(const Laboratory& lab, Key key) {
     if (IsArmed(lab, key)) throw FormAbandoned{FunctionKeyNumber(key)};
 }
 
+// The last row is shared by the filter's confirmation and its a(10), which stays in sight.
 void ShowPrompt(Pc& pc, const Caption& prompt) {
     Show(pc, prompt);
     if (!prompt.text.empty()) pc.console.Write("? ");
-    pc.console.ClearToEndOfLine();
+    if (prompt.row < kTextRows) pc.console.ClearToEndOfLine();
+}
+
+// A line end on the last row would scroll the whole screen, so there the cursor stays on the row.
+void ShowAnswer(Console& console, std::string_view answer) {
+    if (console.Row() < kTextRows) {
+        console.WriteLine(answer);
+    } else {
+        console.Write(answer.substr(0, std::max(kTextColumns - console.Column(), 0)));
+    }
+}
+
+// On the last row the answer is typed in a window of its own, which alone scrolls, and the row
+// is then put back as it was, with the answer.
+std::string ReadAnswer(Pc& pc, const std::function<void(Key)>& on_extended_key) {
+    Console& console = pc.console;
+    if (console.Row() < kTextRows) return ReadLine(pc, kLongestLine, on_extended_key);
+    const ConsoleState state = console.State();
+    const Rect room{state.cursor.x, state.cursor.y, kTextColumns - 1, state.cursor.y};
+    const Cells before = pc.screen.cells.Copy(room);
+    console.SetWindow(console.Column(), kTextRows, kTextColumns, kTextRows);
+    std::string answer = ReadLine(pc, kLongestLine, on_extended_key);
+    pc.screen.cells.Paste(room.TopLeft(), before);
+    console.Restore(state);
+    ShowAnswer(console, answer);
+    pc.transcript.Settle(room.top, room.bottom);  // as the Enter left it, it is on record already
+    return answer;
 }
 
 void ShowLinesUntilKey(Laboratory& lab, std::initializer_list<std::string_view> lines) {
@@ -38,7 +68,7 @@ auto PromptNumber(Laboratory& lab, const Caption& prompt, Parser parse, std::str
         // The answer stays and the complaint goes.
         console.RestoreWindowArea(before);
         ShowPrompt(lab.pc, prompt);
-        console.WriteLine(answer);
+        ShowAnswer(console, answer);
     }
     return *parse(Trimmed(answer));
 }
@@ -65,7 +95,7 @@ void StartForm(Laboratory& lab, const Caption& escape_hint) {
 std::string PromptInput(Laboratory& lab, const Caption& prompt) {
     ShowPrompt(lab.pc, prompt);
     Key held = 0;  // until the line has been ended
-    std::string answer = ReadLine(lab.pc, kLongestLine, [&](Key key) {
+    std::string answer = ReadAnswer(lab.pc, [&](Key key) {
         if (IsArmed(lab, key)) held = key;
     });
     AbandonFormIfArmed(lab, held);

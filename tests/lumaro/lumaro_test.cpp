@@ -181,6 +181,20 @@ TEST_F(Forms, LayOutTheLargestFilter) {
     EXPECT_EQ(outcome.Row(24), "    b( 47 )47");
 }
 
+TEST_F(Forms, AskTheLastFeedbackCoefficientWithoutScrolling) {
+    std::string keys = "<F1><F3>a\nout\n0\n10\n8\n1\n";
+    for (int i = 1; i < 10; ++i) keys += Concat(i, '\n');
+    for (const std::string_view last : {"-0.5\n", "half\n-0.5\n"}) {
+        SCOPED_TRACE(last);
+        const auto outcome = Play(keys + std::string(last));
+        EXPECT_EQ(outcome.Row(1), "                        Press QUIT to scape");
+        EXPECT_EQ(outcome.Row(16), "    b( 0 )1" + std::string(49, ' ') + "a( 1 )1");
+        EXPECT_EQ(outcome.Row(24), std::string(60, ' ') + "a( 9 )9");
+        EXPECT_EQ(outcome.Row(25),
+                  "    Are you sure of data.(y/n)? " + std::string(28, ' ') + "a( 10 )-0.5");
+    }
+}
+
 TEST(Prompts, AskAgainForANumber) {
     const std::string keys = "<F2><F1>w\neight\n\n1e39\n";
     EXPECT_THAT(Play(keys).Text(), ContainsRegex(R"(lenght\?\s+The answer must be a number)"));
