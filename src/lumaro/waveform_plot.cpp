@@ -158,10 +158,16 @@ void LabelHorizontalAxis(Console& console, const Waveform& waveform, const Graph
     }
 }
 
+constexpr int kMessageColumn = 10;
+
+int MessageRow(const GraphLayout& layout) {
+    return layout.lowest_value_row - 3 * layout.rows_per_division;
+}
+
 // False when a message stands in the graph's place.
 bool DrawGraph(Pc& pc, const Waveform& waveform, const GraphLayout& layout) {
     if (waveform.Length() < kFewestSamplesToDraw) {
-        pc.console.WriteAt(10, layout.lowest_value_row - 3 * layout.rows_per_division,
+        pc.console.WriteAt(kMessageColumn, MessageRow(layout),
                            "The waveform is too short to draw: a graph needs ",
                            kFewestSamplesToDraw, " samples or more");
         return false;
@@ -191,7 +197,11 @@ void ShowName(Pc& pc, int row, int column, const Waveform& waveform,
 
 void DrawStackedGraph(Pc& pc, const Waveform& waveform, const GraphLayout& layout, int volts_row,
                       int caption_row) {
-    if (!DrawGraph(pc, waveform, layout)) return;
+    if (!DrawGraph(pc, waveform, layout)) {
+        // Above the message, so that the user knows which of the two it was.
+        ShowName(pc, MessageRow(layout) - 1, kMessageColumn, waveform);
+        return;
+    }
     if (IsInTime(waveform)) Show(pc, {volts_row, 3, "Volts"});
     ShowAxisCaptions(pc, caption_row, waveform, layout);
     ShowName(pc, caption_row, IsInTime(waveform) ? 43 : 57, waveform, UnitColumn(waveform) - 1);

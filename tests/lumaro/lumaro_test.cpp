@@ -170,6 +170,11 @@ TEST_F(Forms, DrawOneWaveformOrElseTwo) {
     EXPECT_THAT(Play("<F5><F2>1\nspectrum\ny\n").Text(), HasSubstr("too short"));
     EXPECT_THAT(Play("<F5><F2>quit\nslow\nb\ny\n").Text(),
                 ContainsRegex("seconds slow.*seconds b"));
+    // The one that gives way still shows its name.
+    EXPECT_THAT(Play("<F5><F2>2\nspectrum\nslow\ny\n").Text(),
+                ContainsRegex("\n {9}spectrum\n {9}The waveform is too short.*seconds slow"));
+    EXPECT_THAT(Play("<F5><F2>2\nslow\nspectrum\ny\n").Text(),
+                ContainsRegex("seconds slow.*\n {9}spectrum\n {9}The waveform is too short"));
 }
 
 TEST_F(Forms, LayOutTheLargestFilter) {
