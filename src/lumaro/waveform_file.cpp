@@ -14,6 +14,13 @@ float ReadNumber(std::string_view& text) {
     return ToSingle(*number);
 }
 
+// Every graph and transform divides by it.
+float ReadPeriod(std::string_view& text) {
+    const float period = ReadNumber(text);
+    if (!(period > 0)) throw RunError{ErrorCode::kInvalidNumber};
+    return period;
+}
+
 int ReadLastIndex(std::string_view& text) {
     const float index = ReadNumber(text);
     if (index >= kMostSamples) throw RunError{ErrorCode::kOverflow};
@@ -36,7 +43,7 @@ std::string WaveformDataFile(const Waveform& waveform) {
 Result<Waveform, ErrorCode> ParseWaveformDataFile(std::string_view text) {
     try {
         Waveform waveform;
-        waveform.period = ReadNumber(text);
+        waveform.period = ReadPeriod(text);
         waveform.samples.resize(ReadLastIndex(text) + 1);
         for (float& sample : waveform.samples) sample = ReadNumber(text);
         waveform.domain = ReadNumber(text);

@@ -152,9 +152,13 @@ TEST_F(Forms, RefuseWhatCannotBeDoneAndStartOver) {
 
 TEST_F(Forms, ReportARunTimeErrorAndKeepTheTable) {
     test::PutFile("cut.DAT", "1\n3\n1\n");
+    test::PutFile("still.DAT", "0\n2\n1\n2\n3\n0\n");
+    test::PutFile("backward.DAT", "-0.5\n2\n1\n2\n3\n1\n");
     const std::string index = Play(kIndex).Text();
     for (const auto& [keys, message] : {
              std::pair{"<F4><F6>a\na\n99\ny\n", "error code nº 205  A number is too large"},
+             {"<F3><F2>\nstill\na\ny\n", "error code nº 106 "},
+             {"<F3><F2>\nbackward\nnew\ny\n", "error code nº 106 "},
              {"<F3><F2>nowhere\\\n", "error code nº 3 "},
              {"<F3><F2>zz\n", "error code nº 2 "},
              {"<F3><F2>\nabsent\na\ny\n", "error code nº 2 "},
