@@ -9,7 +9,6 @@ namespace ohmwork::lumaro {
 namespace {
 
 constexpr std::string_view kExtension = ".DAT";
-constexpr std::string_view kTemporaryFile = "zzzzzzzz.zzz";
 constexpr int kListingColumnWidth = 18;
 
 void RaiseAny(FileError error) {
@@ -33,9 +32,7 @@ FormEnd StoreSignalOnDiskForm(Laboratory& lab) {
                       "The file goes in the current directory, so the name must have no / or \\");
     }
     const std::string file = Concat(*name, kExtension);
-    RaiseAny(CheckCanSave(file));  // Renaming alone would replace a write-protected file too.
-    RaiseAny(SaveTextFile(kTemporaryFile, WaveformDataFile(*waveform)));
-    RaiseAny(RenameFile(kTemporaryFile, file));
+    RaiseAny(SaveTextFile(file, WaveformDataFile(*waveform)));
     return FormEnd::kBackToMenu;
 }
 

@@ -274,6 +274,22 @@ TEST(Disk, ReplacesAFileWholeOrNotAtAll) {
     EXPECT_EQ(FindFiles("*.*")->size(), 1U);
 }
 
+TEST(Disk, WritesThroughALinkAndIntoADevice) {
+    const test::Workspace workspace;
+    std::filesystem::create_symlink("other.txt", "low.DAT");
+    std::filesystem::create_symlink("/dev/null", "null.DAT");
+    for (const std::string_view name : {"low", "null"}) {
+        Play(Sine(name, 4) + Concat("<F3><F1>", name, '\n'));
+        EXPECT_TRUE(std::filesystem::is_symlink(Concat(name, ".DAT"))) << name;
+    }
+    const auto behind = ReadTextFile("other.txt");
+    ASSERT_TRUE(behind);
+    EXPECT_THAT(
+        ParseWaveformDataFile(*behind)->samples,
+        testing::Pointwise(testing::FloatNear(1e-6F), {0.0F, 0.7071068F, 1.0F, 0.7071068F}));
+    EXPECT_EQ(FindFiles("*.*")->size(), 3U);
+}
+
 TEST(Disk, AcquiresFromAnotherDirectory) {
     const test::Workspace workspace;
     std::filesystem::create_directory("lab");
