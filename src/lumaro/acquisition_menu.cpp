@@ -9,6 +9,7 @@ namespace ohmwork::lumaro {
 namespace {
 
 constexpr std::string_view kExtension = ".DAT";
+constexpr int kLongestFileName = 255;  // bytes, as the disk spells it
 constexpr int kListingColumnWidth = 18;
 
 void RaiseAny(FileError error) {
@@ -32,6 +33,10 @@ FormEnd StoreSignalOnDiskForm(Laboratory& lab) {
                       "The file goes in the current directory, so the name must have no / or \\");
     }
     const std::string file = Concat(*name, kExtension);
+    if (std::ssize(ToNativeName(file)) > kLongestFileName) {
+        return Refuse(lab, Concat("The name is too long for a file name: it may have at most ",
+                                  kLongestFileName - Length(kExtension), " characters"));
+    }
     RaiseAny(SaveTextFile(file, WaveformDataFile(*waveform)));
     return FormEnd::kBackToMenu;
 }

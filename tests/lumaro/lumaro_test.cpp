@@ -129,6 +129,8 @@ TEST_F(Forms, RefuseWhatCannotBeDoneAndStartOver) {
              {"<F3><F1>out\n ", "Signal to store doesn't exist"},
              {Sine("../x") + "<F3><F1>../x\n ", "no / or \\"},
              {Sine("..\\x") + "<F3><F1>..\\x\n ", "no / or \\"},
+             {Sine(std::string(252, 'x')) + "<F3><F1>" + std::string(252, 'x') + "\n ",
+              "too long for a file name: it may have at most 251 characters"},
              {"<F4><F1>a\nb\nout\nY\n", "correct(y/n)? Y\nPress QUIT"},
              {"<F4><F1>a\nslow\nout\ny\n", "Sample intervals don't match"},
              {"<F4><F2>a\nspectrum\nout\ny\n", "You are substracting time domain signals and"},
