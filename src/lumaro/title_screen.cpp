@@ -12,6 +12,8 @@ constexpr Colour kInk = kLightGrey;
 constexpr int kStroke = 8;
 constexpr int kLetterTop = 124, kLetterBottom = 226;
 constexpr int kDotSize = 10;
+// Keys typed while the title shows are lost, so the two screens pass in a second together.
+constexpr int kTitlePause = kUsualPause / 3;
 
 // The two edges of a curved stroke.
 void DrawBand(Canvas& canvas, Point centre, int radius, double from, double to) {
@@ -53,7 +55,7 @@ void DrawTitleGraphic(Laboratory& lab) {
     for (const int x : {262, 372, 448}) {
         canvas.Fill(RectAt({x, kLetterBottom + 1 - kDotSize}, kDotSize, kDotSize), {kInk});
     }
-    BusyPause(lab, kUsualPause);
+    BusyPause(lab, kTitlePause);
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ void ShowTitle(Laboratory& lab) {
     EnterTextScreen(lab.pc);
     lab.pc.screen.border = kRed;
     Show(lab.pc, {10, 30, "DIGITAL SIGNAL PROCESSING"});
-    BusyPause(lab, kUsualPause);
+    BusyPause(lab, kTitlePause);
 }
 
 }  // namespace ohmwork::lumaro

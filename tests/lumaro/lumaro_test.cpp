@@ -3,6 +3,7 @@
 #include <complex>
 #include <filesystem>
 #include <numbers>
+#include <numeric>
 
 #include "lumaro/main_menu.h"
 #include "lumaro/waveform_file.h"
@@ -260,6 +261,44 @@ TEST(FunctionKeys, CutAPauseShort) {
     Pc pc(host, {});
     EXPECT_EQ(RunToEnd(pc, LumaroMain), 0);
     EXPECT_THAT(host.outcome.transcript, HasSubstr("DIVISION BY CERO"));
+}
+
+// Notes how long each pause is meant to last, and what shows when the first key is asked for.
+struct TimingHost : test::ScriptedHost {
+    using ScriptedHost::ScriptedHost;
+
+    std::optional<Event> NextEvent(const Screen& screen, Deadline deadline) override {
+        if (deadline == kNever && !asked_for_a_key) {
+            asked_for_a_key = true;
+            first_key_asked.screen = screen;
+            title_pauses = pauses;
+        }
+        const auto length =
+            std::chrono::round<Milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (deadline != kNever && length.count() > 0) pauses.push_back(length.count());
+        return ScriptedHost::NextEvent(screen, deadline);
+    }
+    std::vector<int> pauses;
+    std::vector<int> title_pauses;
+    bool asked_for_a_key = false;
+    test::Outcome first_key_asked;
+};
+
+TEST(Title, PassesInASecondAndLeavesEveryKeyToTheMainMenu) {
+    const test::Workspace workspace("lumaro");
+    TimingHost host(test::Contents("lowpass.keys"));
+    Pc pc(host, {});
+    EXPECT_EQ(RunToEnd(pc, LumaroMain), 0);
+    EXPECT_NEAR(std::reduce(host.title_pauses.begin(), host.title_pauses.end()), 1000, 50);
+    EXPECT_EQ(host.first_key_asked.Row(2), "                   MAIN MENU.D.S.P.");
+    EXPECT_EQ(Saved("clean").Length(), 256);
+
+    // A message stays long enough to be read.
+    TimingHost complaint(Sine("w") + "<F4><F3>w\nw\nq\ny\n<F7>");
+    Pc another(complaint, {});
+    RunToEnd(another, LumaroMain);
+    EXPECT_THAT(complaint.outcome.transcript, HasSubstr("DIVISION BY CERO"));
+    EXPECT_EQ(complaint.pauses.back(), 1500);
 }
 
 TEST(Disk, ReplacesAFileWholeOrNotAtAll) {
