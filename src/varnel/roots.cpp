@@ -127,9 +127,12 @@ struct Iteration {
             }
             if (!flat_place && WholeIsFlat(multiplicity - 1)) flat_place = x;
             if (flat_place) {
+                // If the derivative has no root here, the dialog shows this iteration's error.
                 const WideComplex reached = std::exchange(x, *flat_place);
+                const Wide reached_error = error;
                 if (const int higher = Converge(Derivative(a), multiplicity + 1)) return higher;
                 x = reached;
+                error = reached_error;
             }
             if (!Confirms(multiplicity)) return 0;
             if (converged) return multiplicity;

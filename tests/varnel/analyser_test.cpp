@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "fixtures.h"
 #include "platform/system/files.h"
 #include "support/endurance.h"
@@ -232,6 +234,41 @@ TEST(RootMenu, ConvergenceDialogChangesOnlyTheComputationInHand) {
                 ContainsRegex("Convergence problems.*Imag part appxoximation[^\n]*\n5 4 3 2 1\n"));
     EXPECT_THAT(outcome.Text(), ContainsRegex("Tolerance for error in root: 0\n?$"));
     EXPECT_THAT(outcome.transcript, Not(HasSubstr("include roots")));
+}
+
+// Damped integrators in a row, each with a pole at (10 - 1) / (10 + 0.1): the input capacitor
+// charges to the output less the input in phase 1, and hands that to the other two in phase 2.
+std::string DampedIntegrators(int count) {
+    std::string net_list = Concat(4 * count + 1, "\nV 1 0\n");
+    for (int in = 1; in <= 4 * count; in += 4) {
+        const int plate = in + 1;
+        const int shared = in + 2;
+        const int minus = in + 3;
+        const int out = in + 4;
+        net_list += Concat("P ", in, " 0 ", plate, " 1\nC ", plate, ' ', shared, " 1\nP ", out, ' ',
+                           minus, ' ', shared, " 1\nC ", shared, ' ', out, " 0.1\nC ", minus, ' ',
+                           out, " 10\nO ", minus, " 0 ", out, '\n');
+    }
+    return net_list;
+}
+
+// The search stalls beside the multiple pole, after a trial on the derivative that failed. A
+// tolerance a little above the error that it shows lets it go on.
+TEST(RootMenu, ConvergenceDialogShowsTheErrorOfTheStalledIteration) {
+    const test::Workspace workspace;
+    test::PutFile("chain.net", DampedIntegrators(kIsSingle ? 16 : 12));
+    const std::string to_roots = "chain\n\n\n\nn\n\ndr";
+    std::smatch shown;
+    const std::string stalled = PlayVarnel(to_roots).transcript;
+    ASSERT_TRUE(std::regex_search(stalled, shown, std::regex("Present error: +(\\S+)\n")));
+    const double error = std::stod(shown[1]);
+    EXPECT_GE(error, kPrecision.error_tolerance);
+
+    const auto outcome =
+        PlayVarnel(Concat(to_roots, FormatScientific(2 * error, 2, 2), "\n\n\n\n"));
+    EXPECT_THAT(outcome.transcript, ContainsRegex("Imag part appxoximation[^\n]*\n[0-9 ]* 2 1\n"));
+    EXPECT_THAT(outcome.transcript.substr(outcome.transcript.find("Present error")),
+                Not(HasSubstr("Convergence problems")));
 }
 
 // Beside the normal end: a name that cannot be saved, a malformed number, failed arithmetic.
