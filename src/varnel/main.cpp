@@ -1,6 +1,8 @@
 #include "platform/hosts/hosts.h"
 #include "varnel/main_screen.h"
+#include "varnel/precision.h"
 
 int main(int argc, char** argv) {
-    return ohmwork::LaunchWithWindow("Varnel", ohmwork::varnel::VarnelMain, argc, argv);
+    return ohmwork::LaunchWithWindow(ohmwork::varnel::kPrecision.program,
+                                     ohmwork::varnel::VarnelMain, argc, argv);
 }

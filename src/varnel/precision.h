@@ -8,6 +8,7 @@
 namespace ohmwork::varnel {
 
 struct Precision {
+    const char* program;  // and the title of its window
     std::string_view name;
     int most_nodes;
     int highest_order;
@@ -17,10 +18,10 @@ struct Precision {
 
 #ifdef VARNEL_SINGLE_PRECISION
 using Real = Real48;
-inline constexpr Precision kPrecision{"Single", 80, 50, 1e-8, 1e-4};
+inline constexpr Precision kPrecision{"VarnelSingle", "Single", 80, 50, 1e-8, 1e-4};
 #else
 using Real = Real64;
-inline constexpr Precision kPrecision{"Double", 60, 40, 1e-11, 1e-6};
+inline constexpr Precision kPrecision{"Varnel", "Double", 60, 40, 1e-11, 1e-6};
 #endif
 
 }  // namespace ohmwork::varnel
