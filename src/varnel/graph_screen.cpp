@@ -47,6 +47,31 @@ void DrawGrid(PlotArea& plot, const GraphScale& scale) {
     }
 }
 
+// "-2.5E9": powers of ten, as short as they go.
+std::string ShortScientific(double value, int decimals) {
+    std::string text = FormatScientific(value, decimals, 1);
+    if (text.starts_with(' ')) text.erase(0, 1);
+    if (const std::size_t plus = text.find("E+"); plus != std::string::npos)
+        text.erase(plus + 1, 1);
+    return text;
+}
+
+// A limit, in `width` characters with `decimals`, while that fits in `room` pixels; else with
+// fewer decimals, and then in powers of ten, so that it never runs into the next label.
+std::string LimitLabel(const GraphicsKernel& graphics, double value, int width, int decimals,
+                       int room) {
+    const auto fits = [&](const std::string& text) { return graphics.TextWidth(text) <= room; };
+    for (int shown = decimals; shown >= 0; --shown) {
+        if (std::string text = FormatFixed(value, width, shown); fits(text)) return text;
+    }
+    for (int shown = decimals; shown >= 0; --shown) {
+        if (std::string text = RightAligned(ShortScientific(value, shown), width); fits(text)) {
+            return text;
+        }
+    }
+    return ShortScientific(value, 0);
+}
+
 }  // namespace
 
 PlotArea::PlotArea(const GraphicsKernel& started)
@@ -121,10 +146,12 @@ GraphScale DrawGraphFrame(PlotArea& plot, const Axis& x, const Axis& y) {
     plot.Line({0, bottom}, {right, bottom}, plot.drawing);
     plot.Line({left, top}, {left, graphics.MaxY()}, plot.drawing);
 
-    graphics.TextAt({0, top}, FormatFixed(y.maximum, 5, 1));
-    graphics.TextAt({0, bottom - 8}, FormatFixed(y.minimum, 5, 1));
-    graphics.TextAt({left + 1, bottom + 2}, FormatFixed(x.minimum, 8, 3));
-    const std::string last = FormatFixed(x.maximum, 8, 3);
+    // The y labels stay left of the axis, and the x labels each in their half of the row.
+    const int x_room = (right - left - graphics.TextWidth(" ")) / 2;
+    graphics.TextAt({0, top}, LimitLabel(graphics, y.maximum, 5, 1, left));
+    graphics.TextAt({0, bottom - 8}, LimitLabel(graphics, y.minimum, 5, 1, left));
+    graphics.TextAt({left + 1, bottom + 2}, LimitLabel(graphics, x.minimum, 8, 3, x_room));
+    const std::string last = LimitLabel(graphics, x.maximum, 8, 3, x_room);
     graphics.TextAt({right - graphics.TextWidth(last), bottom + 2}, last);
     return scale;
 }

@@ -57,6 +57,60 @@ TEST(PoleZeroPlot, KeysStepThroughTheRootsAndMoveTheWindow) {
     }
 }
 
+// The words of the text whose top edge is on this row of pixels, each with its first column.
+std::vector<std::pair<std::string, int>> WordsOnRow(const test::Outcome& outcome, int y) {
+    const std::string row = ReadableRows(outcome.screen, y, y)[y];
+    std::vector<std::pair<std::string, int>> words;
+    for (std::size_t at = row.find_first_not_of(' '); at != std::string::npos;) {
+        const std::size_t end = std::min(row.find(' ', at), row.size());
+        words.emplace_back(row.substr(at, end - at), static_cast<int>(at));
+        at = row.find_first_not_of(' ', end);
+    }
+    return words;
+}
+
+// Where the drawing colour is.
+std::string InkOf(const test::Outcome& outcome, Rect area) {
+    std::string ink;
+    for (int y = area.top; y <= area.bottom; ++y) {
+        for (int x = area.left; x <= area.right; ++x)
+            ink += Shows(outcome, {x, y}, kWhite) ? '#' : '.';
+        ink += '\n';
+    }
+    return ink;
+}
+
+constexpr Rect kImCaption{45, 10, 60, 17};
+
+// Zoomed out n times, both minima are -2^(n+1) and the height is 2^(n+2). Five characters fit
+// left of the axis; the labels below it share the row.
+TEST(PoleZeroPlot, LabelsKeepToTheirPlacesHoweverFarItZoomsOut) {
+    const test::Workspace workspace("varnel");
+    const auto unzoomed = PlayVarnel(kIntegrator + "dr<Esc>ccngr");
+    for (const int presses : {30, 95}) {
+        const auto outcome = PlayVarnel(kIntegrator + "dr<Esc>ccngr" + test::Times(presses, "-"));
+        const double reach = std::ldexp(1, presses + 1);
+        const auto expect_label = [&](const std::pair<std::string, int>& word, double value) {
+            EXPECT_NEAR(std::stod(word.first) / value, 1, 0.1) << word.first;
+        };
+        const auto top = WordsOnRow(outcome, 10);
+        const auto bottom = WordsOnRow(outcome, 461);
+        const auto below = WordsOnRow(outcome, 471);
+        ASSERT_EQ(top.size(), 2) << presses;
+        ASSERT_EQ(bottom.size(), 2) << presses;
+        ASSERT_EQ(below.size(), 2) << presses;
+        for (const auto& [row, caption] : {std::pair(top, "Im"), std::pair(bottom, "Re")}) {
+            EXPECT_LE(row[0].second + std::ssize(row[0].first), 5) << row[0].first;
+            EXPECT_EQ(row[1].first, caption);
+        }
+        expect_label(top[0], reach);
+        expect_label(bottom[0], -reach);
+        expect_label(below[0], -reach);
+        expect_label(below[1], reach * (2.0 * 596 / 459 - 1));
+        EXPECT_EQ(InkOf(outcome, kImCaption), InkOf(unzoomed, kImCaption));
+    }
+}
+
 // Held for a whole period, the integrator gives exactly -0.1 e^(-jω/2) / jω.
 TEST(FrequencyPlot, DrawsAndReadsOutTheIntegrator) {
     const test::Workspace workspace("varnel");
