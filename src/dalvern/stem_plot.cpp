@@ -18,9 +18,10 @@ double VerticalScale(int height, double amplitude) {
 }
 
 // The next whole number away from zero.
-std::string MarkText(double extreme) {
+double MarkValue(double extreme) { return extreme < 0 ? std::floor(extreme) : std::ceil(extreme); }
+
+std::string MarkText(double bound) {
     constexpr double kBeyondPrecision = 1e11;
-    const double bound = extreme < 0 ? std::floor(extreme) : std::ceil(extreme);
     if (std::abs(bound) < kBeyondPrecision) return FormatInteger(std::llround(bound), 0);
     return std::string(Trimmed(FormatScientific(Real48(bound))));
 }
@@ -73,8 +74,9 @@ void StemPlot(Pc& pc, std::span<const Real48> values, std::string_view title,
         x += spacing;
     }
 
-    for (const double extreme : {largest, smallest}) {
-        graphics.TextAt({kMarkLeft, y0 - static_cast<int>(scale * extreme)}, MarkText(extreme));
+    // A mark stands at the height of the number that it names.
+    for (const double bound : {MarkValue(largest), MarkValue(smallest)}) {
+        graphics.TextAt({kMarkLeft, y0 - static_cast<int>(scale * bound)}, MarkText(bound));
     }
     pc.keyboard.ReadKey();
     NewPage(pc);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <map>
+
 #include "dalvern/main_menu.h"
 #include "dalvern/stem_plot.h"
 #include "support/endurance.h"
@@ -181,6 +184,28 @@ TEST(Plots, ScaleTheStemsAndMarkTheExtremes) {
         EXPECT_EQ(outcome.Pixel(x + 1, tip - 4 * outward), 0) << marks;
         EXPECT_NE(outcome.Pixel(x - 2, tip), 0) << marks;
         EXPECT_THAT(outcome.Text(), ContainsRegex(marks));
+    }
+}
+
+// Where each text that begins at the marks' column has its top edge.
+std::map<std::string, int> MarkRows(const test::Outcome& outcome) {
+    std::map<std::string, int> rows;
+    for (const TextRun& run : outcome.screen.surface.ReadableText(INT_MIN, INT_MAX)) {
+        if (run.box.left == 63) rows[run.text] = run.box.top;
+    }
+    return rows;
+}
+
+TEST(Plots, StandEachMarkAtTheHeightOfItsNumber) {
+    // h(0) and h(1) are b(0) and b(1). The zero line is at 239, and there are 179 / 3 = 59
+    // pixels to the unit below a peak of 2 and 179 / 4 = 44 below a peak of 3.
+    for (const auto& [keys, rows] : {
+             std::pair{"ek 0 1 0.5 -2 2\n",
+                       std::map<std::string, int>{{"1", 239 - 59}, {"-2", 239 + 2 * 59}}},
+             {"ek 0 1 2 -0.5 2\n", {{"2", 239 - 2 * 59}, {"-1", 239 + 59}}},
+             {"ek 0 1 3 -2 2\n", {{"3", 239 - 3 * 44}, {"-2", 239 + 2 * 44}}},
+         }) {
+        EXPECT_EQ(MarkRows(PlayFromMenu(keys)), rows) << keys;
     }
 }
 
