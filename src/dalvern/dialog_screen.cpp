@@ -1,10 +1,16 @@
 #include "dalvern/dialog_screen.h"
 
+#include "platform/numbers/number_text.h"
+#include "platform/screen/frame.h"
+
 namespace ohmwork::dalvern {
 namespace {
 
 constexpr int kFirstEntryRow = 7;
-constexpr int kWidestEntryColumn = 20;
+constexpr int kLongestNumber = 17;  // as the files hold numbers
+
+// What stands beside a question once it is answered.
+using Echo = std::function<std::string(const std::string& answer)>;
 
 void ShowMessage(Pc& pc, int row, std::string_view message) {
     const ConsoleState state = pc.console.State();
@@ -14,8 +20,27 @@ void ShowMessage(Pc& pc, int row, std::string_view message) {
     pc.console.Restore(state);
 }
 
+// The answer stands beside its own question as if it alone had been typed there, however many
+// came on one line and wherever the line ran.
+void ShowAnswer(Console& console, const Prompt& prompt, const Cells& unanswered,
+                std::string_view answer) {
+    const auto showing = [&](std::string_view text) {
+        Cells cells = unanswered;
+        PutText(cells, {prompt.column - 1, prompt.row - 1}, text, console.CurrentAttribute());
+        return cells;
+    };
+    const Cells now = console.SaveWindowArea();
+    if (now == showing(Concat(prompt.text, answer))) return;
+    if (now != showing(prompt.text)) {  // more was typed here
+        console.RestoreWindowArea(unanswered);
+        console.WriteAt(prompt.column, prompt.row, prompt.text);
+    }
+    console.WriteLine(answer);
+}
+
 std::string AskUntilAccepted(Dialog& dialog, const Prompt& prompt,
-                             const std::function<std::string()>& read, const Judge& judge) {
+                             const std::function<std::string()>& read, const Judge& judge,
+                             const Echo& echo = {}) {
     Pc& pc = dialog.pc;
     const Cells unanswered = pc.console.SaveWindowArea();
     for (;;) {
@@ -23,11 +48,20 @@ std::string AskUntilAccepted(Dialog& dialog, const Prompt& prompt,
         std::string answer = read();
         const Objection objection = judge(answer);
         ShowMessage(pc, kTextRows, objection ? *objection + '.' : "");
-        if (!objection) return answer;
+        if (!objection) {
+            if (echo) ShowAnswer(pc.console, prompt, unanswered, echo(answer));
+            return answer;
+        }
         SoundRefusal(pc);
         dialog.line.DiscardPending();
         pc.console.RestoreWindowArea(unanswered);
     }
+}
+
+std::string AskEchoedWord(Dialog& dialog, const Prompt& prompt, const Judge& judge,
+                          const Echo& echo) {
+    const auto read = [&dialog] { return dialog.line.ReadWord(); };
+    return AskUntilAccepted(dialog, prompt, read, judge, echo);
 }
 
 template <typename Value>
@@ -36,6 +70,20 @@ Objection ObjectionTo(const Result<Value>& answer) {
 }
 
 Objection JudgeReal(const std::string& word) { return ObjectionTo(ParseRealField(word)); }
+
+// A number that is longer than the files' form is shown in that form, so that it fits its column.
+std::string EchoInColumn(const std::string& word) {
+    if (Length(word) <= kLongestNumber) return word;
+    return std::string(Trimmed(FormatScientific(*ParseRealField(word))));
+}
+
+std::string EntryPrompt(char name, int k) { return Concat(name, '(', k, ") = "); }
+
+// The entries from `top` down the first column and on down the second, as far as they go.
+struct EntryPage {
+    int top;
+    int second;  // the column
+};
 
 }  // namespace
 
@@ -69,8 +117,7 @@ void ReportFailure(Pc& pc, std::string_view message) {
 }
 
 std::string AskWord(Dialog& dialog, const Prompt& prompt, const Judge& judge) {
-    const auto read = [&dialog] { return dialog.line.ReadWord(); };
-    return AskUntilAccepted(dialog, prompt, read, judge);
+    return AskEchoedWord(dialog, prompt, judge, [](const std::string& word) { return word; });
 }
 
 std::string AskFileName(Dialog& dialog, const Prompt& prompt, const Judge& judge) {
@@ -95,22 +142,33 @@ Real48 AskReal(Dialog& dialog, const Prompt& prompt) {
     return *ParseRealField(AskWord(dialog, prompt, JudgeReal));
 }
 
-// The second column gives way to long entries in the first. When both are full they begin afresh.
+// The second column gives way to long entries in the first. When it has no room left for a number
+// in the files' form, or when both columns are full, they begin afresh.
 LtiSequence AskSequence(Dialog& dialog, char name, int first, int last, EntryColumns columns) {
+    Console& console = dialog.pc.console;
     const int rows = columns.last_row - kFirstEntryRow + 1;
+    const int right = console.State().window.Width();
+    const auto second_has_room = [&](const EntryPage& page) {
+        const int widest = Length(EntryPrompt(name, std::min(last, page.top + 2 * rows - 1)));
+        return page.second + widest + kLongestNumber <= right;
+    };
     LtiSequence values;
+    EntryPage page{first, columns.second};
     for (int k = first; k <= last; ++k) {
-        const int slot = (k - first) % (2 * rows);
-        const bool in_first = slot < rows;
-        const std::string text = Concat(name, '(', k, ") = ");
-        const Prompt prompt{in_first ? columns.first : columns.second, kFirstEntryRow + slot % rows,
+        const int filled = k - page.top;
+        if (filled == 2 * rows || (filled == rows && !second_has_room(page))) {
+            page = {k, columns.second};
+        }
+        const int down = k - page.top;
+        const bool in_first = down < rows;
+        const std::string text = EntryPrompt(name, k);
+        const Prompt prompt{in_first ? columns.first : page.second, kFirstEntryRow + down % rows,
                             text};
-        ClearRows(dialog.pc.console, prompt.column, prompt.row,
-                  slot == 0 ? columns.last_row : prompt.row);
-        const std::string word = AskWord(dialog, prompt, JudgeReal);
+        ClearRows(console, prompt.column, prompt.row, down == 0 ? columns.last_row : prompt.row);
+        const std::string word = AskEchoedWord(dialog, prompt, JudgeReal, EchoInColumn);
         values.push_back(*ParseRealField(word));
-        const int width = std::min(Length(text) + Length(word) + 1, kWidestEntryColumn);
-        if (in_first) columns.second = std::max(columns.second, columns.first + width);
+        const int width = Length(text) + Length(EchoInColumn(word)) + 1;
+        if (in_first) page.second = std::max(page.second, columns.first + width);
     }
     return values;
 }

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 #include <map>
+#include <regex>
+#include <vector>
 
 #include "dalvern/main_menu.h"
 #include "dalvern/stem_plot.h"
@@ -147,6 +150,81 @@ TEST(Files, ThatCannotBeSavedLoseNothing) {
                     HasSubstr("SAVED IN data!"));
         EXPECT_EQ(test::Contents("data"), contents);
     }
+}
+
+// Every "name(k) = value" on the screen, in order, with the value as it reads there.
+std::vector<std::string> Entries(const test::Outcome& outcome) {
+    static const std::regex kEntry(R"([abx]\(\d+\) = \S*)");
+    const std::string text = outcome.Text();
+    std::vector<std::string> entries;
+    for (auto entry = std::sregex_iterator(text.begin(), text.end(), kEntry);
+         entry != std::sregex_iterator(); ++entry) {
+        entries.push_back(entry->str());
+    }
+    std::ranges::sort(entries);
+    return entries;
+}
+
+// name(from) to name(to), each typed on a line of its own.
+struct Typed {
+    char name;
+    int from, to;
+    std::string value;
+
+    std::string Keys() const { return test::Times(to - from + 1, value + '\n'); }
+};
+
+std::vector<std::string> Shown(const std::vector<Typed>& sequences) {
+    std::vector<std::string> entries;
+    for (const auto& [name, from, to, value] : sequences) {
+        for (int k = from; k <= to; ++k) entries.push_back(Concat(name, '(', k, ") = ", value));
+    }
+    std::ranges::sort(entries);
+    return entries;
+}
+
+TEST(Entries, StayWholeInTheirColumns) {
+    const std::string kLong = "-1.2345678901E-10";  // as the files hold numbers
+    const Typed a{'a', 1, 10, kLong};
+    struct Case {
+        std::string before;
+        std::vector<Typed> typed, shown;
+    };
+    for (const auto& [before, typed, shown] : {
+             // Where the second column has no room left, b(17) begins afresh in the first.
+             Case{"ek 10 19\n", {a, {'b', 0, 19, kLong}}, {a, {'b', 17, 19, kLong}}},
+             Case{"wl10 14\n", {a, {'b', 0, 14, kLong}}, {a, {'b', 11, 14, kLong}}},
+             // b(16) gives its row to the question of iterations.
+             Case{"ek 0 19\n",
+                  {{'b', 0, 16, "1"}, {'b', 17, 19, kLong}},
+                  {{'b', 0, 15, "1"}, {'b', 17, 19, kLong}}},
+             Case{"gk20\n", {{'x', 0, 19, kLong}}, {{'x', 0, 19, kLong}}},
+             Case{"ws20\n", {{'a', 0, 19, kLong}}, {{'a', 0, 19, kLong}}},
+             // A number that is longer still is shown in that form.
+             Case{"gk17\n",
+                  {{'x', 0, 15, "0"}, {'x', 16, 16, "-0.000000000012345678901234"}},
+                  {{'x', 0, 15, "0"}, {'x', 16, 16, "-1.2345678901E-11"}}},
+         }) {
+        std::string keys = before;
+        for (const Typed& sequence : typed) keys += sequence.Keys();
+        EXPECT_EQ(Entries(PlayFromMenu(keys)), Shown(shown)) << before;
+    }
+}
+
+TEST(Entries, TypedOnOneLineStandBesideTheirQuestions) {
+    const auto equation = PlayFromMenu("ek 2 3 0.5 -0.25 1 2 3 4\n");
+    EXPECT_EQ(equation.Row(4), "            █ N = 2   █   NOW ENTERING THE B(K)S    █L = 3    █");
+    EXPECT_EQ(Entries(equation), Shown({{'a', 1, 1, "0.5"},
+                                        {'a', 2, 2, "-0.25"},
+                                        {'b', 0, 0, "1"},
+                                        {'b', 1, 1, "2"},
+                                        {'b', 2, 2, "3"},
+                                        {'b', 3, 3, "4"}}));
+    EXPECT_THAT(PlayFromMenu("gcs1 1000 12000 48\n").Text(),
+                ContainsRegex("A = 1 +A = GAIN\n +f = 1000 +F = FREQUENCY IN Hz\n"
+                              " +SAMPLING FREQ = 12000 +T = TIME\n\n +NUMBER OF SAMPLES = 48\n"));
+    EXPECT_THAT(PlayFromMenu("ws3 1 2 3\n").Text(),
+                ContainsRegex("NUMBER OF POINTS = 3\n\n +a\\(0\\) = 1\n +a\\(1\\) = 2\n"));
 }
 
 TEST(Listings, ShowEveryValueAtTheLimits) {
