@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "play.h"
 #include "quillon/cursor.h"
@@ -161,17 +164,21 @@ TEST(Symbols, HaveTheirSizes) {
     }
 }
 
-// Whether the ink at one point reaches the other through pixels that touch, at a corner at least.
-bool Joined(Pixels pixels, Point from, Point to) {
+// What is left of the ink when all that touches the ink at a point, at a corner at least, is gone.
+Pixels Apart(Pixels pixels, Point from) {
     for (std::vector<Point> front{from}; !front.empty();) {
         const Point p = front.back();
         front.pop_back();
         if (pixels.At(p) == 0) continue;
-        if (p == to) return true;
         pixels.Set(p, 0);
         for (int i = 0; i < 9; ++i) front.push_back(p + Point{i % 3 - 1, i / 3 - 1});
     }
-    return false;
+    return pixels;
+}
+
+// Whether the ink at one point reaches the other through pixels that touch.
+bool Joined(const Pixels& pixels, Point from, Point to) {
+    return pixels.At(from) == 1 && pixels.At(to) == 1 && Apart(pixels, from).At(to) == 0;
 }
 
 TEST(Symbols, MeetTheirLeadsAndShowTheirDirection) {
@@ -202,6 +209,45 @@ TEST(Symbols, ADiodePointsAlongItsStep) {
             const Pixels pixels = Schematic(Placing(element, arrow));
             EXPECT_TRUE(wide_at(pixels, arrow.step, -1) && !wide_at(pixels, arrow.step, 1))
                 << element << arrow.key;
+        }
+    }
+}
+
+enum class Pointing { kIntoTheBase, kOutOfTheBase, kNowhere };
+
+// Column by column from the emitter's lead to the base's bar, how much ink lies on the emitter's
+// half. A head's back drops straight to the width of the line, and its sides close in on the tip.
+Pointing EmitterArrow(const Pixels& pixels, int side, bool emitter_on_top) {
+    const int top = emitter_on_top ? kMiddle.y : kMiddle.y + 15;
+    std::vector<int> widths;
+    for (int x = kMiddle.x + (side < 0 ? -1 : 2), count = 0; count < 12; x += side, ++count) {
+        int width = 0;
+        for (int y = top; y < top + 14; ++y) width += pixels.At({x, y});
+        widths.push_back(width);
+    }
+    const int line = std::ranges::min(widths);
+    const int widest = std::ranges::max(widths);
+    const auto back = std::ranges::find(widths, widest);
+    const auto front = std::find(widths.rbegin(), widths.rend(), widest).base() - 1;
+    if (back == widths.begin() || front + 1 == widths.end()) return Pointing::kNowhere;
+    const int towards_lead = *(back - 1);
+    const int towards_base = *(front + 1);
+    if (towards_lead == line && towards_base > line) return Pointing::kIntoTheBase;
+    if (towards_base == line && towards_lead > line) return Pointing::kOutOfTheBase;
+    return Pointing::kNowhere;
+}
+
+TEST(Symbols, ABjtsEmitterArrowPointsIntoAPnpsBaseAndOutOfAnNpns) {
+    struct Case {
+        const char* element;
+        bool emitter_on_top;
+        Pointing pointing;
+    };
+    for (const auto& [element, emitter_on_top, pointing] :
+         {Case{"ja", true, Pointing::kIntoTheBase}, Case{"jb", false, Pointing::kOutOfTheBase}}) {
+        for (const auto& [facing, side] : {std::pair('l', -1), std::pair('r', 1)}) {
+            const std::string keys = Placing(Concat(element, facing), kArrows[2]);
+            EXPECT_EQ(EmitterArrow(Schematic(keys), side, emitter_on_top), pointing) << keys;
         }
     }
 }
