@@ -213,6 +213,42 @@ TEST(Symbols, ADiodePointsAlongItsStep) {
     }
 }
 
+// How much ink lies on each line across the step, from its start to its end, leaving out what
+// touches the leads: for a source, the sign or arrow inside it.
+std::vector<int> InnerWidths(const Pixels& pixels, const Arrow& arrow) {
+    const Pixels inner = Apart(pixels, kMiddle);
+    const bool upright = arrow.step.x == 0;
+    const int lines = upright ? 200 : 640;
+    std::vector<int> widths(lines);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 640; ++x) widths[upright ? y : x] += inner.At({x, y});
+    }
+    if (arrow.step.x + arrow.step.y < 0) std::ranges::reverse(widths);
+    const auto first = std::ranges::find_if(widths, [](int width) { return width > 0; });
+    const auto last =
+        std::find_if(widths.rbegin(), widths.rend(), [](int width) { return width > 0; });
+    return {first, last.base()};
+}
+
+// An arrow is widest at the back of its head and only narrows from there to its tip, and its
+// shaft reaches further back than its head reaches forward. A plus has its bar in the middle.
+bool IsArrow(const std::vector<int>& widths) {
+    const int widest = std::ranges::max(widths);
+    const auto back = std::ranges::find(widths, widest);
+    const auto front = std::find(widths.rbegin(), widths.rend(), widest).base() - 1;
+    return std::is_sorted(front, widths.end(), std::greater<>()) &&
+           back - widths.begin() > widths.end() - 1 - front;
+}
+
+TEST(Symbols, ACurrentSourceHoldsAnArrowAlongItsStep) {
+    for (const char* element : {"i", "sa"}) {
+        for (const Arrow& arrow : kArrows) {
+            EXPECT_TRUE(IsArrow(InnerWidths(Schematic(Placing(element, arrow)), arrow)))
+                << element << arrow.key;
+        }
+    }
+}
+
 enum class Pointing { kIntoTheBase, kOutOfTheBase, kNowhere };
 
 // Column by column from the emitter's lead to the base's bar, how much ink lies on the emitter's
