@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "play.h"
@@ -230,12 +231,18 @@ std::vector<int> InnerWidths(const Pixels& pixels, const Arrow& arrow) {
     return {first, last.base()};
 }
 
+// The first and the last of the widest.
+std::pair<std::vector<int>::const_iterator, std::vector<int>::const_iterator> Widest(
+    const std::vector<int>& widths) {
+    const int widest = std::ranges::max(widths);
+    return {std::ranges::find(widths, widest),
+            std::find(widths.rbegin(), widths.rend(), widest).base() - 1};
+}
+
 // An arrow is widest at the back of its head and only narrows from there to its tip, and its
 // shaft reaches further back than its head reaches forward. A plus has its bar in the middle.
 bool IsArrow(const std::vector<int>& widths) {
-    const int widest = std::ranges::max(widths);
-    const auto back = std::ranges::find(widths, widest);
-    const auto front = std::find(widths.rbegin(), widths.rend(), widest).base() - 1;
+    const auto [back, front] = Widest(widths);
     return std::is_sorted(front, widths.end(), std::greater<>()) &&
            back - widths.begin() > widths.end() - 1 - front;
 }
@@ -249,11 +256,9 @@ TEST(Symbols, ACurrentSourceHoldsAnArrowAlongItsStep) {
     }
 }
 
-enum class Pointing { kIntoTheBase, kOutOfTheBase, kNowhere };
-
 // Column by column from the emitter's lead to the base's bar, how much ink lies on the emitter's
 // half. A head's back drops straight to the width of the line, and its sides close in on the tip.
-Pointing EmitterArrow(const Pixels& pixels, int side, bool emitter_on_top) {
+std::string EmitterArrow(const Pixels& pixels, int side, bool emitter_on_top) {
     const int top = emitter_on_top ? kMiddle.y : kMiddle.y + 15;
     std::vector<int> widths;
     for (int x = kMiddle.x + (side < 0 ? -1 : 2), count = 0; count < 12; x += side, ++count) {
@@ -262,25 +267,23 @@ Pointing EmitterArrow(const Pixels& pixels, int side, bool emitter_on_top) {
         widths.push_back(width);
     }
     const int line = std::ranges::min(widths);
-    const int widest = std::ranges::max(widths);
-    const auto back = std::ranges::find(widths, widest);
-    const auto front = std::find(widths.rbegin(), widths.rend(), widest).base() - 1;
-    if (back == widths.begin() || front + 1 == widths.end()) return Pointing::kNowhere;
+    const auto [back, front] = Widest(widths);
+    if (back == widths.begin() || front + 1 == widths.end()) return "nowhere";
     const int towards_lead = *(back - 1);
     const int towards_base = *(front + 1);
-    if (towards_lead == line && towards_base > line) return Pointing::kIntoTheBase;
-    if (towards_base == line && towards_lead > line) return Pointing::kOutOfTheBase;
-    return Pointing::kNowhere;
+    if (towards_lead == line && towards_base > line) return "into the base";
+    if (towards_base == line && towards_lead > line) return "out of the base";
+    return "nowhere";
 }
 
 TEST(Symbols, ABjtsEmitterArrowPointsIntoAPnpsBaseAndOutOfAnNpns) {
     struct Case {
         const char* element;
         bool emitter_on_top;
-        Pointing pointing;
+        const char* pointing;
     };
     for (const auto& [element, emitter_on_top, pointing] :
-         {Case{"ja", true, Pointing::kIntoTheBase}, Case{"jb", false, Pointing::kOutOfTheBase}}) {
+         {Case{"ja", true, "into the base"}, Case{"jb", false, "out of the base"}}) {
         for (const auto& [facing, side] : {std::pair('l', -1), std::pair('r', 1)}) {
             const std::string keys = Placing(Concat(element, facing), kArrows[2]);
             EXPECT_EQ(EmitterArrow(Schematic(keys), side, emitter_on_top), pointing) << keys;
@@ -288,23 +291,27 @@ TEST(Symbols, ABjtsEmitterArrowPointsIntoAPnpsBaseAndOutOfAnNpns) {
     }
 }
 
+// Places a transistor on a step down, checks its terminals and gives its picture.
+std::string CheckedTransistor(const std::string& element, char facing, int side) {
+    const std::string keys = Placing(element + facing, kArrows[2]);
+    const Pixels pixels = Schematic(keys);
+    EXPECT_TRUE(pixels ==
+                Schematic(Concat(kToMiddle, "<Down>", element[0], "<Up>", element[1], facing)));
+
+    // An insulated gate touches nothing, and an enhancement channel is broken.
+    const Point gate = kMiddle + Point{16 * side, 14};
+    EXPECT_EQ(pixels.At(gate) + pixels.At(gate + Point{side, 0}), 2) << keys;
+    EXPECT_EQ(Joined(pixels, kMiddle, gate), element[0] != 'm') << keys;
+    EXPECT_EQ(Joined(pixels, kMiddle, kMiddle + Point{0, 28}), element != "ma" && element != "mc")
+        << keys;
+    return picture::ToPicBuffer(pixels);
+}
+
 TEST(Symbols, TransistorsDifferAndTakeAWireAtEveryTerminal) {
     std::set<std::string> pictures;
     for (const std::string element : {"ma", "mb", "mc", "md", "fa", "fb", "ja", "jb"}) {
         for (const auto& [facing, side] : {std::pair('l', -1), std::pair('r', 1)}) {
-            const std::string keys = Placing(element + facing, kArrows[2]);
-            const Pixels pixels = Schematic(keys);
-            pictures.insert(picture::ToPicBuffer(pixels));
-            EXPECT_TRUE(pixels == Schematic(Concat(kToMiddle, "<Down>", element[0], "<Up>",
-                                                   element[1], facing)));
-
-            // An insulated gate touches nothing, and an enhancement channel is broken.
-            const Point gate = kMiddle + Point{16 * side, 14};
-            EXPECT_EQ(pixels.At(gate) + pixels.At(gate + Point{side, 0}), 2) << keys;
-            EXPECT_EQ(Joined(pixels, kMiddle, gate), element[0] != 'm') << keys;
-            EXPECT_EQ(Joined(pixels, kMiddle, kMiddle + Point{0, 28}),
-                      element != "ma" && element != "mc")
-                << keys;
+            pictures.insert(CheckedTransistor(element, facing, side));
         }
     }
     EXPECT_EQ(pictures.size(), 16);
