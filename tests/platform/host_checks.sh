@@ -46,3 +46,13 @@ expect_same_screen() {
     diff screen-001.txt screen-002.txt && cmp screen-001.png screen-002.png || fail "$1 got other keys"
     rm screen-00[12].*
 }
+
+# A display of our own, for programs in real windows.
+start_display() {
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>display 2>/dev/null &
+    clean_up() { kill $(jobs -p); }
+    eventually test -s display
+    export DISPLAY=:$(cat display) SDL_AUDIODRIVER=dummy
+    # The window libraries keep some memory to the end.
+    export ASAN_OPTIONS=detect_leaks=0
+}

@@ -1,10 +1,5 @@
 source "$(dirname "$0")/host_checks.sh"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>display 2>/dev/null &
-clean_up() { kill $(jobs -p); }
-eventually test -s display
-export DISPLAY=:$(cat display) SDL_AUDIODRIVER=dummy
-# The window libraries keep some memory to the end.
-export ASAN_OPTIONS=detect_leaks=0
+start_display
 
 # open_window PROGRAM [ARGUMENT...]
 open_window() {

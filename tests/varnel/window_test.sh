@@ -1,10 +1,6 @@
 # The two builds open windows that tell them apart. The argument is the programs' folder.
 source "$(dirname "$0")/../platform/host_checks.sh"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>display 2>/dev/null &
-clean_up() { kill $(jobs -p); }
-eventually test -s display
-export DISPLAY=:$(cat display) SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0
+start_display
 
 for program in varnel:Varnel varnelsingle:VarnelSingle; do
     OHMWORK_HOST=window "$bin/${program%:*}" >/dev/null &
