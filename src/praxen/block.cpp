@@ -36,18 +36,22 @@ std::optional<BlockObstacle> FindObstacle(const Drawing& drawing, Block from, Bl
     return std::nullopt;
 }
 
-void TransferBlock(Drawing& drawing, Block from, Block to, Transfer transfer) {
+bool TransferBlock(Drawing& drawing, Block from, Block to, Transfer transfer) {
     const Point offset = to.c1 - from.c1;
     Drawing copies;
+    bool whole = true;
     for (Element& element : drawing) {
         if (!InsideBlock(element, from)) continue;
         if (transfer == Transfer::kMove) {
             Shift(element, offset);
         } else if (std::ssize(drawing) + std::ssize(copies) < kMostElements) {
             Shift(copies.emplace_back(element), offset);
+        } else {
+            whole = false;
         }
     }
     drawing.insert(drawing.end(), copies.begin(), copies.end());
+    return whole;
 }
 
 void DeleteBlock(Drawing& drawing, Block block) {

@@ -26,8 +26,8 @@ enum class BlockObstacle { kBeyondLimits, kOverlap };
 std::optional<BlockObstacle> FindObstacle(const Drawing& drawing, Block from, Block to,
                                           Transfer transfer);
 
-// Copying stops when the drawing is full.
-void TransferBlock(Drawing& drawing, Block from, Block to, Transfer transfer);
+// Copying stops when the drawing is full; then it is false.
+bool TransferBlock(Drawing& drawing, Block from, Block to, Transfer transfer);
 
 void DeleteBlock(Drawing& drawing, Block block);
 

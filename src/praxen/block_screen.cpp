@@ -63,11 +63,15 @@ void TransferMarkedBlock(Editor& editor, Transfer transfer) {
         return;
     }
     if (transfer == Transfer::kMove) XorElementsInside(editor, from);
-    TransferBlock(sheet.drawing, from, to, transfer);
+    const bool whole = TransferBlock(sheet.drawing, from, to, transfer);
     XorElementsInside(editor, to);
     MoveBlockFrame(editor, to);
     sheet.drawing_modified = true;
-    ClearStatusLine(editor);
+    if (whole) {
+        ClearStatusLine(editor);
+    } else {
+        FlashStatus(editor, "Drawing full: some elements not copied");
+    }
 }
 
 void DeleteMarkedBlock(Editor& editor) {

@@ -93,8 +93,17 @@ TEST_F(Blocks, TakeWhatLiesWhollyInside) {
          }) {
         EXPECT_EQ(Saved(kMarkBlock + keys, inside + across), file) << keys;
     }
+    const std::string copy = kMarkBlock + "<Left><Left><^C>";
     const std::string full = Capacitors(728) + inside + Line("R", {kA, kB}, "5");
-    EXPECT_EQ(Saved(kMarkBlock + "<Left><Left><^C>", full), full);
+    EXPECT_EQ(Saved(copy, full), full);
+    // A full drawing takes what it can of the block, and says that the rest was left out.
+    const std::string warning = "Drawing full: some elements not copied";
+    for (const int room : {0, 1}) {
+        const auto outcome = Edit(copy + '!', Capacitors(728 - room) + inside + inside);
+        EXPECT_THAT(outcome.transcript, HasSubstr(warning)) << room;
+        EXPECT_THAT(Status(outcome), StartsWith("730 ")) << room;
+    }
+    EXPECT_THAT(Edit(copy, inside + inside).transcript, Not(HasSubstr(warning)));
 }
 
 TEST_F(Blocks, AreRefusedWithAReason) {
