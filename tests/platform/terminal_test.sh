@@ -43,3 +43,26 @@ eventually shows 'Press any key to begin.'
 terminal send-keys Space
 eventually shows 'H-Help'
 shows 'Network Analysis' || fail "a row of text was given up before an empty one"
+
+# A started program's output goes when the terminal is taken back from it, as a PC's screen is
+# cleared, so the end leaves the last screen and not that output.
+terminal kill-server
+printf '#!/bin/sh\necho "started on $1" | tee started\n' >report
+chmod +x report
+cat >script <<SCRIPT
+"$bin/praxen" circuit
+echo "exit code \$?" >ended
+read
+SCRIPT
+terminal new -d -x 80 -y 24 bash script
+eventually shows 'RLCNXG'
+terminal send-keys Escape e report
+eventually shows 'Program to execute: report'
+terminal send-keys Enter
+eventually eval "! shows 'Program to execute'"
+eventually shows 'RLCNXG'
+terminal send-keys Escape q y
+eventually test -s ended
+grep -qx 'exit code 0' ended || fail "Praxen did not end with 0"
+grep -qx 'started on circuit' started || fail "Praxen did not start the program"
+! shows 'started on circuit' || fail "a started program's output outlived the program that started it"

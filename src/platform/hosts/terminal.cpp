@@ -161,6 +161,10 @@ public:
     ChildResult RunChild(const Command& command, const Screen& screen) override {
         Finish(screen);
         ChildResult result = SpawnAndWait(command);
+        // A PC clears its screen for the program that takes it back. Left, the child's output
+        // would stand on the terminal at the end, above the last screen's text.
+        const char* clear = tigetstr("clear");
+        if (result && clear != nullptr) putp(clear);
         refresh();
         return result;
     }
