@@ -142,33 +142,38 @@ Real48 AskReal(Dialog& dialog, const Prompt& prompt) {
     return *ParseRealField(AskWord(dialog, prompt, JudgeReal));
 }
 
-// The second column gives way to long entries in the first. When it has no room left for a number
-// in the files' form, or when both columns are full, they begin afresh.
+// The second column gives way to long entries in the first. An answer that has no room left in
+// the second column, or that comes when both columns are full, begins them afresh.
 LtiSequence AskSequence(Dialog& dialog, char name, int first, int last, EntryColumns columns) {
     Console& console = dialog.pc.console;
     const int rows = columns.last_row - kFirstEntryRow + 1;
     const int right = console.State().window.Width();
-    const auto second_has_room = [&](const EntryPage& page) {
-        const int widest = Length(EntryPrompt(name, std::min(last, page.top + 2 * rows - 1)));
-        return page.second + widest + kLongestNumber <= right;
-    };
     LtiSequence values;
     EntryPage page{first, columns.second};
     for (int k = first; k <= last; ++k) {
-        const int filled = k - page.top;
-        if (filled == 2 * rows || (filled == rows && !second_has_room(page))) {
-            page = {k, columns.second};
-        }
-        const int down = k - page.top;
-        const bool in_first = down < rows;
+        if (k - page.top == 2 * rows) page = {k, columns.second};
         const std::string text = EntryPrompt(name, k);
-        const Prompt prompt{in_first ? columns.first : page.second, kFirstEntryRow + down % rows,
-                            text};
-        ClearRows(console, prompt.column, prompt.row, down == 0 ? columns.last_row : prompt.row);
+        const auto place = [&] {
+            const int down = k - page.top;
+            return Prompt{down < rows ? columns.first : page.second, kFirstEntryRow + down % rows,
+                          text};
+        };
+        Prompt prompt = place();
+        const Cells before = console.SaveWindowArea();
+        ClearRows(console, prompt.column, prompt.row,
+                  k == page.top ? columns.last_row : prompt.row);
         const std::string word = AskEchoedWord(dialog, prompt, JudgeReal, EchoInColumn);
         values.push_back(*ParseRealField(word));
-        const int width = Length(text) + Length(EchoInColumn(word)) + 1;
-        if (in_first) page.second = std::max(page.second, columns.first + width);
+        const int width = Length(prompt.text) + Length(EchoInColumn(word)) + 1;
+        if (k - page.top >= rows && prompt.column + width - 1 > right) {
+            console.RestoreWindowArea(before);
+            page = {k, columns.second};
+            prompt = place();
+            ClearRows(console, prompt.column, prompt.row, columns.last_row);
+            console.WriteAt(prompt.column, prompt.row, prompt.text);
+            console.WriteLine(EchoInColumn(word));
+        }
+        if (k - page.top < rows) page.second = std::max(page.second, columns.first + width);
     }
     return values;
 }

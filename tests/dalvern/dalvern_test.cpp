@@ -194,6 +194,11 @@ TEST(Entries, StayWholeInTheirColumns) {
              // Where the second column has no room left, b(17) begins afresh in the first.
              Case{"ek 10 19\n", {a, {'b', 0, 19, kLong}}, {a, {'b', 17, 19, kLong}}},
              Case{"wl10 14\n", {a, {'b', 0, 14, kLong}}, {a, {'b', 11, 14, kLong}}},
+             Case{"wl0 14\n", {{'b', 0, 11, "0.25"}, {'b', 12, 14, kLong}}, {{'b', 12, 14, kLong}}},
+             // Short ones keep both columns in sight.
+             Case{"wl10 14\n",
+                  {{'a', 1, 10, "0.25"}, {'b', 0, 14, "0.25"}},
+                  {{'a', 1, 10, "0.25"}, {'b', 0, 14, "0.25"}}},
              // b(16) gives its row to the question of iterations.
              Case{"ek 0 19\n",
                   {{'b', 0, 16, "1"}, {'b', 17, 19, kLong}},
