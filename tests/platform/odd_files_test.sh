@@ -47,6 +47,19 @@ cmp -s screen-001.png <(LPT1=/dev/null "$bin/ordane" <<<'3<F4><PrtSc>' >/dev/nul
     fail "the failed print went unreported"
 rm empty.in screen-00[12].*
 
+# A reader that leaves half-way is a failed write too, and the program carries on.
+cp "$(dirname "$0")/../../examples/quorvel/adder.txt" .
+mkfifo table
+head -c 1 0<>table >/dev/null 2>&1 &
+reader=$!
+eventually test "$(readlink "/proc/$reader/fd/0")" = "$PWD/table"
+ends quorvel 0 <<<'sytable
+ oadder.txt
+ <Esc>e'
+said "Could not write file 'table'"
+kill "$reader" 2>/dev/null || true
+still_a_pipe table
+
 # A link stays a link, and the file behind it gets what is saved; a device is written in place.
 ln -s converted.txt empty.in
 printf 'empty\n\n\n\n\n\nnn' | ends ombrel 0

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <utility>
 
@@ -86,10 +87,35 @@ ByteSource InOnePiece(std::string_view bytes) {
     return [bytes]() mutable { return std::exchange(bytes, {}); };
 }
 
+// A write to a pipe whose reader has gone raises SIGPIPE, which the hosts take for the user's
+// leaving. Held back while a file is written and dropped after, it is no more than a failed write.
+class PipeSignalHeld {
+public:
+    PipeSignalHeld() {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &earlier_);
+    }
+    PipeSignalHeld(const PipeSignalHeld&) = delete;
+    PipeSignalHeld& operator=(const PipeSignalHeld&) = delete;
+    ~PipeSignalHeld() {
+        sigset_t pending{};
+        constexpr timespec kNoWait{};
+        if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1)
+            sigtimedwait(&pipe_, nullptr, &kNoWait);
+        pthread_sigmask(SIG_SETMASK, &earlier_, nullptr);
+    }
+
+private:
+    sigset_t pipe_{};
+    sigset_t earlier_{};
+};
+
 // Writes everything and, given a flush, has the system put it on the disk before the file is
 // closed.
 FileError WriteAndClose(int file, const ByteSource& source, const std::function<int(int)>& flush) {
     if (file < 0) return LastError(ErrorCode::kDiskWrite);
+    const PipeSignalHeld held;
     std::string_view bytes = source();
     while (!bytes.empty()) {
         const ssize_t count = write(file, bytes.data(), bytes.size());
