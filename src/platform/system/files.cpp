@@ -262,12 +262,16 @@ std::string CurrentDirectory() {
     return FromNativeName(fs::current_path(ignored).native());
 }
 
-// Opened without waiting, so that a pipe with no writer cannot hold the program; only a regular
-// file is read, and anything else is left as it is.
+// Only a regular file is read, and anything else is left as it is: not even opened, since that
+// would let a program that waits to write to a pipe go on, into a pipe that nobody reads. The open
+// does not wait either, for a pipe put in the file's place meanwhile.
 Result<std::string, ErrorCode> ReadFile(std::string_view name) {
-    const int file = open(NativePath(name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return Failure{LastError(ErrorCode::kDiskRead)};
+    const std::string path = NativePath(name);
     struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+        return Failure{ErrorCode::kAccessDenied};
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return Failure{LastError(ErrorCode::kDiskRead)};
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(file);
         return Failure{ErrorCode::kAccessDenied};
