@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -42,6 +44,25 @@ TEST(FileNames, AreFoundInAnyCaseWithEitherSeparator) {
     EXPECT_EQ(FindFiles("lab.3/*.*").error(), ErrorCode::kPathNotFound);
     EXPECT_EQ(ReadFile("").error(), ErrorCode::kFileNotFound);
     EXPECT_EQ(ReadFile("lab.2").error(), ErrorCode::kAccessDenied);
+}
+
+// A pipe that the program was handed open has its writer, and is read to its end; one that the
+// program could still write to itself would never end.
+TEST(FileNames, ReachAPipeHandedOverOpenButNoOtherPipeOrDevice) {
+    const test::Workspace workspace;
+    std::array<int, 2> pipe_ends{};
+    ASSERT_EQ(pipe(pipe_ends.data()), 0);
+    const auto [reading, writing] = pipe_ends;
+    const std::string handed_over = Concat("/dev/fd/", reading);
+    EXPECT_EQ(ReadFile(handed_over).error(), ErrorCode::kAccessDenied);
+    ASSERT_EQ(write(writing, "a\r\nb", 4), 4);
+    close(writing);
+    EXPECT_EQ(*ReadTextFile(handed_over), "a\nb");
+    close(reading);
+
+    ASSERT_EQ(mkfifo("named", 0600), 0);
+    EXPECT_EQ(ReadFile("named").error(), ErrorCode::kAccessDenied);
+    EXPECT_EQ(ReadFile("/dev/null").error(), ErrorCode::kAccessDenied);
 }
 
 TEST(TextFiles, AreWrittenWithCrLfAndReadWithEitherEnd) {
@@ -105,6 +126,23 @@ TEST(Saving, FlushesTheNewFileBeforeTheRenameAndTheDirectoryAfterIt) {
     const DiskCalls failing{.flush = [](int) { return -1; }};
     EXPECT_EQ(SaveFile("kept", "lost", failing), ErrorCode::kDiskWrite);
     EXPECT_EQ(test::Contents("kept"), "later");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+}
+
+// A pipe that gives way to a file between the look at its name and the open must not have the
+// file written over in place, with the rest of the earlier file left behind the new bytes.
+TEST(Saving, TakesWhatItOpenedForAFileWhenAPipeGaveWayToOne) {
+    const test::Workspace workspace;
+    ASSERT_EQ(mkfifo("race.in", 0600), 0);
+    const DiskCalls racing{.open_in_place = [](const char* path) {
+        fs::remove(path);
+        test::PutFile(path, "an earlier and longer input");
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        return open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    }};
+    EXPECT_FALSE(SaveFile("race.in", "the new input", racing));
+    EXPECT_EQ(test::Contents("race.in"), "the new input");
+    EXPECT_EQ(fs::status("race.in").permissions() & fs::perms::others_read, fs::perms::none);
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -172,19 +173,17 @@ FileError CheckTarget(const fs::path& target) {
 }
 
 DiskCalls WithSystemCalls(DiskCalls disk) {
+    if (!disk.open_in_place)
+        disk.open_in_place = [](const char* path) { return OpenInPlace(path, 0); };
     if (!disk.flush) disk.flush = fsync;
     if (!disk.flush_directory) disk.flush_directory = fsync;
     if (!disk.rename) disk.rename = ::rename;
     return disk;
 }
 
-FileError Save(std::string_view name, const ByteSource& bytes, const DiskCalls& given) {
-    const DiskCalls disk = WithSystemCalls(given);
-    const fs::path target = SaveTarget(name);
-    if (const auto error = CheckTarget(target)) return error;
-    const fs::file_status earlier = Status(target);
-    if (fs::is_other(earlier)) return WriteAndClose(OpenInPlace(target, 0), bytes, nullptr);
-
+// The new file is written beside the target, flushed, and renamed over it.
+FileError Replace(const fs::path& target, const ByteSource& bytes, const fs::file_status& earlier,
+                  const DiskCalls& disk) {
     const fs::path directory = target.parent_path();
     const fs::path draft = directory / Concat(".ohmwork-", getpid(), ".tmp");
     unlink(draft.c_str());
@@ -199,6 +198,49 @@ FileError Save(std::string_view name, const ByteSource& bytes, const DiskCalls& 
     }
     FlushDirectory(directory.empty() ? "." : directory, disk);
     return std::nullopt;
+}
+
+// A device or a pipe is written in place. What is written in place is decided on what was opened,
+// since a file may have taken the pipe's place meanwhile: that one is replaced like any other.
+FileError Save(std::string_view name, const ByteSource& bytes, const DiskCalls& given) {
+    const DiskCalls disk = WithSystemCalls(given);
+    const fs::path target = SaveTarget(name);
+    if (const auto error = CheckTarget(target)) return error;
+    fs::file_status earlier = Status(target);
+    if (fs::is_other(earlier)) {
+        const int file = disk.open_in_place(target.c_str());
+        struct stat opened {};
+        if (file < 0 || fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode))
+            return WriteAndClose(file, bytes, nullptr);
+        close(file);
+        earlier =
+            fs::file_status(fs::file_type::regular, fs::perms(opened.st_mode) & fs::perms::mask);
+    }
+    return Replace(target, bytes, earlier, disk);
+}
+
+bool IsSameInode(const struct stat& first, const struct stat& second) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Whether one of this program's descriptors reads the pipe and none writes it: a pipe that the
+// program itself could still write to would never end.
+bool IsPipeHeldForReading(const struct stat& pipe) {
+    bool reading = false;
+    std::error_code error;
+    for (fs::directory_iterator it("/proc/self/fd", error), end; !error && it != end;
+         it.increment(error)) {
+        const int descriptor = std::atoi(it->path().filename().c_str());
+        struct stat held {};
+        if (fstat(descriptor, &held) != 0 || !IsSameInode(held, pipe)) continue;
+        if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) != O_RDONLY) return false;
+        reading = true;
+    }
+    return reading;
+}
+
+bool MayBeRead(const struct stat& status) {
+    return S_ISREG(status.st_mode) || (S_ISFIFO(status.st_mode) && IsPipeHeldForReading(status));
 }
 
 // As on the PC, a name without a dot has an empty extension: "*.*" matches it.
@@ -264,20 +306,24 @@ std::string CurrentDirectory() {
 
 // Only a regular file is read, and anything else is left as it is: not even opened, since that
 // would let a program that waits to write to a pipe go on, into a pipe that nobody reads. The open
-// does not wait either, for a pipe put in the file's place meanwhile.
+// does not wait either, for a pipe put in the file's place meanwhile. A pipe that this program
+// holds open for reading has its writer already, and is read to its end.
 Result<std::string, ErrorCode> ReadFile(std::string_view name) {
     const std::string path = NativePath(name);
-    struct stat status {};
-    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    struct stat named {};
+    if (stat(path.c_str(), &named) == 0 && !MayBeRead(named))
         return Failure{ErrorCode::kAccessDenied};
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return Failure{LastError(ErrorCode::kDiskRead)};
-    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    struct stat opened {};
+    if (fstat(file, &opened) != 0 ||
+        !(S_ISREG(opened.st_mode) || (S_ISFIFO(opened.st_mode) && IsSameInode(opened, named)))) {
         close(file);
         return Failure{ErrorCode::kAccessDenied};
     }
+    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
     std::string bytes;
-    bytes.reserve(std::min<std::size_t>(status.st_size, kLargestFile));
+    bytes.reserve(std::min<std::size_t>(opened.st_size, kLargestFile));
     std::array<char, 16384> block{};
     ssize_t count = 0;
     while (bytes.size() <= kLargestFile && (count = read(file, block.data(), block.size())) > 0) {

@@ -36,17 +36,20 @@ bool DirectoryExists(std::string_view name);
 bool IsSameFile(std::string_view first, std::string_view second);
 std::string CurrentDirectory();
 
-// Only a regular file is read; anything else, such as a directory or a pipe, is kAccessDenied.
+// A regular file is read, and so is a pipe that this program was handed open, such as its standard
+// input or a shell's <(...), to its end. Anything else, such as a directory, a device or a pipe
+// found in a directory, is kAccessDenied.
 Result<std::string, ErrorCode> ReadFile(std::string_view name);
 
 // The text up to the end or a Ctrl-Z, with every line end as '\n'.
 Result<std::string, ErrorCode> ReadTextFile(std::string_view name);
 
 // The calls by which a save reaches the disk, so that a test can watch them or make them fail.
-// One left empty is the system's own: fsync, fsync and rename.
+// One left empty is the system's own: an open that does not wait, fsync, fsync and rename.
 struct DiskCalls {
-    std::function<int(int)> flush;            // the new file's bytes, before the rename
-    std::function<int(int)> flush_directory;  // the directory's new entry, after it
+    std::function<int(const char*)> open_in_place;  // a device or a pipe, to be written as it is
+    std::function<int(int)> flush;                  // the new file's bytes, before the rename
+    std::function<int(int)> flush_directory;        // the directory's new entry, after it
     std::function<int(const char*, const char*)> rename;
 };
 
