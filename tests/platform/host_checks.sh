@@ -5,7 +5,12 @@ unset OHMWORK_HOST DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER TMUX
 export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
 cd "$scratch"
-clean_up() { :; }
+# Whatever a test left running, when it fails half-way, ends with it.
+clean_up() {
+    local running
+    running=$(jobs -p)
+    [[ -z $running ]] || kill $running 2>/dev/null
+}
 trap 'clean_up || true; rm -rf "$scratch"' EXIT
 
 fail() {
@@ -50,7 +55,6 @@ expect_same_screen() {
 # A display of our own, for programs in real windows.
 start_display() {
     Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>display 2>/dev/null &
-    clean_up() { kill $(jobs -p); }
     eventually test -s display
     export DISPLAY=:$(cat display) SDL_AUDIODRIVER=dummy
     # The window libraries keep some memory to the end.

@@ -15,10 +15,21 @@ said() { grep -qF -- "$1" transcript errors || fail "no '$1' in: $(tail -n 5 tra
 
 still_a_pipe() { [[ -p $1 ]] || fail "$1 is no longer a pipe"; }
 
-# A pipe that nobody writes, or a directory, is a file that cannot be opened.
+# A pipe that the program is handed open has its writer already, and is read to its end: a
+# shell's <(...), or the standard input as /dev/stdin.
+cp "$(dirname "$0")/../../examples/quorvel/adder.txt" .
+ends quorvel 0 adder.txt file.out </dev/null
+ends quorvel 0 <(cat adder.txt) subst.out </dev/null
+cat adder.txt | ends quorvel 0 /dev/stdin stdin.out
+for report in subst.out stdin.out; do
+    cmp -s <(grep -av Filename file.out) <(grep -av Filename "$report") || fail "$report differs"
+done
+rm ./*.out
+
+# A pipe that nobody writes, a directory or a device, is a file that cannot be opened.
 mkfifo pipe f.dat FIF.ZPR
 mkdir folder
-for name in pipe folder; do
+for name in pipe folder /dev/null; do
     ends quorvel 1 "$name" </dev/null
     said "Could not find file '$name'"
 done
@@ -58,11 +69,11 @@ cmp -s screen-001.png <(LPT1=/dev/null "$bin/ordane" <<<'3<F4><PrtSc>' >/dev/nul
 rm empty.in screen-00[12].*
 
 # A reader that leaves half-way is a failed write too, and the program carries on.
-cp "$(dirname "$0")/../../examples/quorvel/adder.txt" .
 mkfifo table
 head -c 1 0<>table >/dev/null 2>&1 &
 reader=$!
-eventually test "$(readlink "/proc/$reader/fd/0")" = "$PWD/table"
+reads_table() { [[ $(readlink "/proc/$reader/fd/0") == "$PWD/table" ]]; }
+eventually reads_table
 ends quorvel 0 <<<'sytable
  oadder.txt
  <Esc>e'
@@ -74,5 +85,8 @@ still_a_pipe table
 ln -s converted.txt empty.in
 printf 'empty\n\n\n\n\n\nnn' | ends ombrel 0
 [[ -L empty.in ]] && grep -q '^TITLE: empty.in' converted.txt || fail "the link was replaced"
-printf 'empty\n/dev/null\n\n\n\n\nnn' | ends ombrel 0
-[[ -c /dev/null ]] || fail "/dev/null was replaced"
+ln -s /dev/null device.in
+printf 'empty\ndevice.in\n\n\n\n\nnn' | ends ombrel 0
+said 'File in SWITCAP input format created.'
+[[ $(readlink device.in) == /dev/null && -c /dev/null ]] || fail "the device was replaced"
+[[ -z $(find . -name '.ohmwork-*') ]] || fail "a draft was left beside the device"
