@@ -3,7 +3,7 @@
 
 build_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libncurses-dev libpng-dev
                 console-setup-linux libgtest-dev libgmock-dev libbenchmark-dev)
-test_packages=(tmux xvfb xdotool)
+test_packages=(tmux xvfb xdotool strace)
 
 # need PACKAGE...
 need() {

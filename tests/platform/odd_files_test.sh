@@ -90,3 +90,17 @@ printf 'empty\ndevice.in\n\n\n\n\nnn' | ends ombrel 0
 said 'File in SWITCAP input format created.'
 [[ $(readlink device.in) == /dev/null && -c /dev/null ]] || fail "the device was replaced"
 [[ -z $(find . -name '.ohmwork-*') ]] || fail "a draft was left beside the device"
+
+# Whether a save writes in place is decided on what it opened: a pipe that gives way to a file
+# while the program opens it is replaced by the whole new file, not written over in place.
+mkdir plain && (cd plain && cp ../empty.net . && printf 'empty\nrace.in\n\n\n\n\nnn' | ends ombrel 0)
+mkfifo race.in
+printf 'empty\nrace.in\n\n\n\n\nnn' >keys
+strace -o trace -P race.in -e trace=openat -e inject=openat:delay_enter=3000000 \
+    "$bin/ombrel" <keys >transcript 2>&1 &
+converter=$!
+opens_race() { grep -qsF 'openat(AT_FDCWD, "race.in"' trace; }
+eventually opens_race
+rm race.in && printf '%2961s' '' >race.in
+expect_exit "$converter" 0
+cmp race.in plain/race.in || fail "the file that took the pipe's place was written over in place"
