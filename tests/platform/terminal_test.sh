@@ -49,12 +49,19 @@ shows 'Network Analysis' || fail "a row of text was given up before an empty one
 terminal kill-server
 printf '#!/bin/sh\necho "started on $1" | tee started\n' >report
 chmod +x report
+printf '#!/bin/sh\necho >shell_ran\n' >comspec
+chmod +x comspec
 cat >script <<SCRIPT
-"$bin/praxen" circuit
+COMSPEC=./comspec "$bin/praxen" circuit
 echo "exit code \$?" >ended
 read
 SCRIPT
 terminal new -d -x 80 -y 24 bash script
+eventually shows 'RLCNXG'
+# Before the shell has the terminal, the status line says for a second how to come back.
+terminal send-keys Escape d
+eventually shows 'Type EXIT to return'
+eventually test -e shell_ran
 eventually shows 'RLCNXG'
 terminal send-keys Escape e report
 eventually shows 'Program to execute: report'
