@@ -96,8 +96,9 @@ said 'File in SWITCAP input format created.'
 mkdir plain && (cd plain && cp ../empty.net . && printf 'empty\nrace.in\n\n\n\n\nnn' | ends ombrel 0)
 mkfifo race.in
 printf 'empty\nrace.in\n\n\n\n\nnn' >keys
-strace -o trace -P race.in -e trace=openat -e inject=openat:delay_enter=3000000 \
-    "$bin/ombrel" <keys >transcript 2>&1 &
+# The leak check cannot run under a tracer.
+ASAN_OPTIONS=detect_leaks=0 strace -o trace -P race.in -e trace=openat \
+    -e inject=openat:delay_enter=3000000 "$bin/ombrel" <keys >transcript 2>&1 &
 converter=$!
 opens_race() { grep -qsF 'openat(AT_FDCWD, "race.in"' trace; }
 eventually opens_race
