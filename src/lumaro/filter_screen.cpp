@@ -1,5 +1,11 @@
 #include "lumaro/filter_screen.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
 #include "lumaro/filter.h"
 #include "lumaro/waveform_plot.h"
 #include "platform/numbers/number_text.h"
@@ -11,9 +17,11 @@ namespace {
 constexpr int kHighestNr = 47;
 constexpr int kHighestR = 10;
 
+constexpr int kGridLeft = 5;
 constexpr int kGridTop = 16;
 constexpr int kGridRows = 8;
 constexpr int kGridColumnWidth = 14;
+constexpr int kGridColumns = 5;  // a sixth would run off the screen
 constexpr int kRecursiveColumn = 61;
 
 struct FilterSize {
@@ -48,23 +56,128 @@ Result<FilterSize> PromptSize(Laboratory& lab, int input_length) {
                           kMostSamples)};
 }
 
-double PromptCoefficient(Laboratory& lab, int row, int column, char letter, int index) {
+// "2.5E3", as a number is typed, rather than "2.5E+3".
+std::string CompactScientific(double value, int decimals) {
+    std::string text = FormatScientific(value, decimals, 1);
+    if (const std::size_t plus = text.find("E+"); plus != std::string::npos)
+        text.erase(plus + 1, 1);
+    return text;
+}
+
+// The nearest number that the width can show, in fixed or in scientific notation, as long as it
+// keeps the first digit. The error is measured in a wider type, which holds 2E308 too.
+std::optional<std::string> Rounded(double value, int width) {
+    std::optional<std::string> nearest;
+    long double least_error = std::abs(value) / 2.0L;
+    const auto consider = [&](std::string_view text) {
+        text = Trimmed(text);
+        if (Length(text) > width) return;
+        const long double shown = std::strtold(std::string(text).c_str(), nullptr);
+        const long double error = std::abs(shown - value);
+        if (error < least_error || (!nearest && error == least_error)) {
+            nearest = std::string(text);
+            least_error = error;
+        }
+    };
+    for (int decimals = 0; decimals < width; ++decimals) consider(FormatFixed(value, 0, decimals));
+    for (int decimals = 0; decimals < width; ++decimals) {
+        consider(CompactScientific(value, decimals));
+    }
+    return nearest;
+}
+
+// A number stands as it was typed when it fits, and otherwise rounded. The shortest form of a
+// number, such as -5E-324, takes seven characters, which every place in the grid has when the
+// blank before the next column is taken too.
+std::string Fitted(std::string_view answer, int width) {
+    const std::string_view typed = Trimmed(answer);
+    const auto value = ParseDouble(typed);
+    if (Length(typed) <= width || !value) return std::string(typed.substr(0, width));
+    for (int room = width;; ++room) {
+        if (auto rounded = Rounded(*value, room)) return *rounded;
+    }
+}
+
+// Where a coefficient is asked, and the last column that its value may take.
+struct EntryPlace {
+    int row;
+    int column;
+    int last;
+};
+
+struct Coefficient {
+    double value;
+    int end;  // the last column that it takes
+};
+
+Coefficient PromptCoefficient(Laboratory& lab, const EntryPlace& place, char letter, int index) {
     const std::string label = Concat(letter, '(', FormatFree(index), ')');
-    Show(lab.pc, {row, column, label});
-    return PromptDouble(lab, {row, column + Length(label), ""});
+    Show(lab.pc, {place.row, place.column, label});
+    const int column = place.column + Length(label);
+    std::string shown;
+    const double value = PromptDoubleInRow(
+        lab, {place.row, column, ""},
+        [&](std::string_view answer) { return shown = Fitted(answer, place.last - column + 1); });
+    return {value, column + Length(shown) - 1};
+}
+
+int GridColumn(int g) { return kGridLeft + kGridColumnWidth * g; }
+
+// The first place past the room of b's column g: the a column, for a column left of it, or else
+// the screen's edge.
+int BoundOf(const FilterSize& size, int g) {
+    const bool left_of_a = size.r != 0 && GridColumn(g) < kRecursiveColumn;
+    return left_of_a ? kRecursiveColumn : kTextColumns + 1;
+}
+
+// Column g may move as far right as the columns after it, up to its bound, leave free.
+int LatestStart(const FilterSize& size, int g) {
+    const int used = std::min(size.nr / kGridRows + 1, kGridColumns);
+    int next = g + 1;
+    while (next < used && BoundOf(size, next) == BoundOf(size, g)) ++next;
+    return BoundOf(size, g) - (GridColumn(next) - GridColumn(g));
+}
+
+// A value keeps a blank before the latest place of the column on its right, and before a.
+int LastColumnOf(const FilterSize& size, int g, int row) {
+    const bool beside_b =
+        row < kGridRows && g + 1 < kGridColumns && (g + 1) * kGridRows + row <= size.nr;
+    const bool beside_a = row < size.r && GridColumn(g) < kRecursiveColumn;
+    const int last = beside_b ? LatestStart(size, g + 1) - 2 : kTextColumns;
+    return beside_a ? std::min(last, kRecursiveColumn - 2) : last;
+}
+
+// A column begins at its place in the grid, or one blank past the values beside it, as long as
+// the columns after it keep their room.
+int ColumnStart(const FilterSize& size, int g, const std::array<int, kGridRows>& ends) {
+    const int rows = std::min(size.nr - g * kGridRows + 1, kGridRows);
+    const int widest = *std::max_element(ends.begin(), ends.begin() + rows);
+    return std::clamp(widest + 2, GridColumn(g), LatestStart(size, g));
+}
+
+// A sixth column would run off the screen, so its entries take turns below the grid.
+EntryPlace NonrecursivePlace(const FilterSize& size, int i, int column) {
+    const int g = i / kGridRows;
+    const int row = i % kGridRows;
+    if (g < kGridColumns) return {kGridTop + row, column, LastColumnOf(size, g, row)};
+    return {kGridTop + kGridRows, kGridLeft, LastColumnOf(size, 0, kGridRows)};
 }
 
 DifferenceEquation PromptCoefficients(Laboratory& lab, const FilterSize& size) {
     DifferenceEquation equation;
+    std::array<int, kGridRows> ends{};  // of the values in the column so far
+    int column = kGridLeft;
     for (int i = 0; i <= size.nr; ++i) {
-        const int column = 5 + kGridColumnWidth * (i / kGridRows);
-        // A sixth column would run off the screen, so its entries take turns below the grid.
-        const bool fits = column + kGridColumnWidth <= kTextColumns;
-        const int row = kGridTop + (fits ? i % kGridRows : kGridRows);
-        equation.b.push_back(PromptCoefficient(lab, row, fits ? column : 5, 'b', i));
+        const int g = i / kGridRows;
+        const int row = i % kGridRows;
+        if (g > 0 && g < kGridColumns && row == 0) column = ColumnStart(size, g, ends);
+        const Coefficient b = PromptCoefficient(lab, NonrecursivePlace(size, i, column), 'b', i);
+        equation.b.push_back(b.value);
+        ends.at(row) = b.end;
     }
     for (int i = 0; i < size.r; ++i) {
-        equation.a.push_back(PromptCoefficient(lab, kGridTop + i, kRecursiveColumn, 'a', i + 1));
+        const EntryPlace place{kGridTop + i, kRecursiveColumn, kTextColumns};
+        equation.a.push_back(PromptCoefficient(lab, place, 'a', i + 1).value);
     }
     return equation;
 }

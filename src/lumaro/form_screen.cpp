@@ -5,12 +5,14 @@
 
 #include "platform/console/line_input.h"
 #include "platform/numbers/number_text.h"
+#include "platform/screen/frame.h"
 
 namespace ohmwork::lumaro {
 namespace {
 
 constexpr Milliseconds kUsualPauseLength{1500};
 constexpr int kComplaintRow = 15;  // free in every form that asks for numbers
+constexpr std::string_view kAnyDouble = "a number such as 2.5 or -1E-3";
 
 bool IsArmed(const Laboratory& lab, Key key) { return lab.armed_keys[FunctionKeyNumber(key)]; }
 
@@ -25,29 +27,53 @@ void ShowPrompt(Pc& pc, const Caption& prompt) {
     if (prompt.row < kTextRows) pc.console.ClearToEndOfLine();
 }
 
-// A line end on the last row would scroll the whole screen, so there the cursor stays on the row.
-void ShowAnswer(Console& console, std::string_view answer) {
-    if (console.Row() < kTextRows) {
-        console.WriteLine(answer);
+// A line end on the last row would scroll the whole screen, so an answer there keeps to its row
+// as typed, as does any answer with an echo.
+Echo RowEcho(const Caption& prompt, const Echo& echo) {
+    if (echo || prompt.row < kTextRows) return echo;
+    return [](std::string_view answer) { return std::string(answer); };
+}
+
+// The answer goes into the row's cells, so that not even the screen's last cell scrolls it.
+void ShowInRow(Pc& pc, std::string_view answer) {
+    const Point start = pc.screen.cursor;
+    answer = answer.substr(0, std::max(kTextColumns - start.x, 0));
+    PutText(pc.screen.cells, start, answer, pc.console.CurrentAttribute());
+    pc.console.MoveTo(std::min(start.x + Length(answer) + 1, kTextColumns), start.y + 1);
+    pc.transcript.Settle(start.y, start.y);  // as the Enter left it, it is on record already
+}
+
+void ShowAnswer(Pc& pc, std::string_view answer, const Echo& echo) {
+    if (echo) {
+        ShowInRow(pc, echo(answer));
     } else {
-        console.Write(answer.substr(0, std::max(kTextColumns - console.Column(), 0)));
+        pc.console.WriteLine(answer);
     }
 }
 
-// On the last row the answer is typed in a window of its own, which alone scrolls, and the row
-// is then put back as it was, with the answer.
-std::string ReadAnswer(Pc& pc, const std::function<void(Key)>& on_extended_key) {
+// An answer that keeps to its row is typed in a window of its own, which alone scrolls, and the
+// row is then put back as it was, with the echo of the answer.
+std::string ReadAnswer(Pc& pc, const Echo& echo, const std::function<void(Key)>& on_extended_key) {
+    if (!echo) return ReadLine(pc, kLongestLine, on_extended_key);
     Console& console = pc.console;
-    if (console.Row() < kTextRows) return ReadLine(pc, kLongestLine, on_extended_key);
     const ConsoleState state = console.State();
     const Rect room{state.cursor.x, state.cursor.y, kTextColumns - 1, state.cursor.y};
     const Cells before = pc.screen.cells.Copy(room);
-    console.SetWindow(console.Column(), kTextRows, kTextColumns, kTextRows);
+    console.SetWindow(room.left + 1, room.top + 1, kTextColumns, room.top + 1);
     std::string answer = ReadLine(pc, kLongestLine, on_extended_key);
     pc.screen.cells.Paste(room.TopLeft(), before);
     console.Restore(state);
-    ShowAnswer(console, answer);
-    pc.transcript.Settle(room.top, room.bottom);  // as the Enter left it, it is on record already
+    ShowAnswer(pc, answer, echo);
+    return answer;
+}
+
+std::string Ask(Laboratory& lab, const Caption& prompt, const Echo& echo) {
+    ShowPrompt(lab.pc, prompt);
+    Key held = 0;  // until the line has been ended
+    std::string answer = ReadAnswer(lab.pc, echo, [&](Key key) {
+        if (IsArmed(lab, key)) held = key;
+    });
+    AbandonFormIfArmed(lab, held);
     return answer;
 }
 
@@ -57,18 +83,20 @@ void ShowLinesUntilKey(Laboratory& lab, std::initializer_list<std::string_view> 
 }
 
 template <typename Parser>
-auto PromptNumber(Laboratory& lab, const Caption& prompt, Parser parse, std::string_view allowed) {
+auto PromptNumber(Laboratory& lab, const Caption& prompt, Parser parse, std::string_view allowed,
+                  const Echo& echo = {}) {
     Console& console = lab.pc.console;
+    const Echo in_row = RowEcho(prompt, echo);
     const Cells before = console.SaveWindowArea();
-    std::string answer = PromptInput(lab, prompt);
+    std::string answer = Ask(lab, prompt, in_row);
     while (!parse(Trimmed(answer))) {
         console.RestoreWindowArea(before);
         console.WriteAt(5, kComplaintRow, "The answer must be ", allowed, '\n');
-        answer = PromptInput(lab, prompt);
+        answer = Ask(lab, prompt, in_row);
         // The answer stays and the complaint goes.
         console.RestoreWindowArea(before);
         ShowPrompt(lab.pc, prompt);
-        ShowAnswer(console, answer);
+        ShowAnswer(lab.pc, answer, in_row);
     }
     return *parse(Trimmed(answer));
 }
@@ -93,13 +121,7 @@ void StartForm(Laboratory& lab, const Caption& escape_hint) {
 }
 
 std::string PromptInput(Laboratory& lab, const Caption& prompt) {
-    ShowPrompt(lab.pc, prompt);
-    Key held = 0;  // until the line has been ended
-    std::string answer = ReadAnswer(lab.pc, [&](Key key) {
-        if (IsArmed(lab, key)) held = key;
-    });
-    AbandonFormIfArmed(lab, held);
-    return answer;
+    return Ask(lab, prompt, RowEcho(prompt, {}));
 }
 
 std::optional<std::string> PromptNameOrQuit(Laboratory& lab, const Caption& prompt) {
@@ -121,7 +143,11 @@ float PromptSingle(Laboratory& lab, const Caption& prompt) {
 }
 
 double PromptDouble(Laboratory& lab, const Caption& prompt) {
-    return PromptNumber(lab, prompt, ParseDouble, "a number such as 2.5 or -1E-3");
+    return PromptNumber(lab, prompt, ParseDouble, kAnyDouble);
+}
+
+double PromptDoubleInRow(Laboratory& lab, const Caption& prompt, const Echo& echo) {
+    return PromptNumber(lab, prompt, ParseDouble, kAnyDouble, echo);
 }
 
 void WaitForAnyKey(Laboratory& lab) {

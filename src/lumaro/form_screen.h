@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bitset>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -58,6 +59,13 @@ bool PromptYes(Laboratory& lab, const Caption& prompt);
 int PromptInteger(Laboratory& lab, const Caption& prompt);
 float PromptSingle(Laboratory& lab, const Caption& prompt);
 double PromptDouble(Laboratory& lab, const Caption& prompt);
+
+// What stands beside a prompt once it is answered.
+using Echo = std::function<std::string(std::string_view answer)>;
+
+// The number is typed within the rest of its row, so that it neither wraps nor scrolls, and then
+// stands there as the echo shows it.
+double PromptDoubleInRow(Laboratory& lab, const Caption& prompt, const Echo& echo);
 
 // Any key but a function key.
 void WaitForAnyKey(Laboratory& lab);

@@ -2,6 +2,7 @@
 
 #include <complex>
 #include <filesystem>
+#include <map>
 #include <numbers>
 #include <numeric>
 
@@ -205,6 +206,66 @@ TEST_F(Forms, AskTheLastFeedbackCoefficientWithoutScrolling) {
         EXPECT_EQ(outcome.Row(25),
                   "    Are you sure of data.(y/n)? " + std::string(28, ' ') + "a( 10 )-0.5");
     }
+}
+
+std::string Lines(const std::vector<std::string>& answers) {
+    std::string keys;
+    for (const std::string& answer : answers) keys += answer + '\n';
+    return keys;
+}
+
+// At the question every coefficient can be checked: as typed, or rounded to the room that it
+// has. None covers another, runs off the screen or scrolls it, not even while it is typed.
+TEST_F(Forms, ShowEveryCoefficientWholeOrRoundedToItsRoom) {
+    const std::string tap = "-0.6413521";
+    const std::string tiny = "-1.2345678901E-10";
+    const std::string feedback =
+        "0\n10\n256\n1\n" + Lines({".1", ".2", ".3", ".4", ".5", ".6", ".7"});
+    // Beside the a column, four columns of b leave the grid no room to spare.
+    std::vector<std::string> crowded(32, "0");
+    crowded[0] = crowded[31] = tap;
+    crowded[10] = "-1.5E-100";
+    crowded[24] = "0.0200834";
+    const std::string crowded_keys = "31\n1\n256\n" + Lines(crowded) + tiny + '\n';
+
+    struct Case {
+        std::string keys;
+        std::map<int, std::string> rows;
+    };
+    for (const auto& [keys, rows] : {
+             Case{"9\n0\n" + Lines({tap, "0.0200834", "2", "3", "4", "5", "6", "7", tap, "2"}),
+                  {{16, "    b( 0 )-0.6413521 b( 8 )-0.6413521"},
+                   {17, "    b( 1 )0.0200834  b( 9 )2"},
+                   {18, "    b( 2 )2"}}},
+             Case{feedback + Lines({tiny, tiny, tiny}),
+                  {{23, std::string(60, ' ') + "a( 8 )-1.2345679E-10"},
+                   {24, std::string(60, ' ') + "a( 9 )-1.2345679E-10"},
+                   {25, "    Are you sure of data.(y/n)? " + std::string(28, ' ') +
+                            "a( 10 )-1.234568E-10"}}},
+             // While a(9) is typed, it keeps to its row.
+             Case{Concat(feedback, tiny, '\n', tiny), {{25, ""}}},
+             Case{crowded_keys,
+                  {{16,
+                    "    b( 0 )-0.6414 b( 8 )0       b( 16 )0      b( 24 )0.0201 "
+                    "a( 1 )-1.2345679E-10"},
+                   // A number that cannot be written in fewer characters takes the blank too.
+                   {18, "    b( 2 )0       b( 10 )-2E-100b( 18 )0      b( 26 )0"},
+                   // Where a has no coefficient, the row is free to the screen's edge.
+                   {23, "    b( 7 )0       b( 15 )0      b( 23 )0      b( 31 )-0.6413521"}}},
+         }) {
+        SCOPED_TRACE(keys);
+        const auto outcome = Play("<F1><F3>a\nout\n" + keys);
+        EXPECT_EQ(outcome.Row(1), "                        Press QUIT to scape");
+        for (const auto& [row, text] : rows) EXPECT_EQ(outcome.Row(row), text) << "row " << row;
+    }
+
+    // The filter works with the numbers as they were typed.
+    test::PutFile("out.DAT", "");
+    Play("<F1><F3>a\nout\n" + crowded_keys + "y\n <F9><F3><F1>out\n");
+    const Samples output = Saved("out").samples;
+    EXPECT_NEAR(output.at(0), -0.6413521, 1e-7);
+    EXPECT_NEAR(output.at(24), 0.0200834, 1e-7);
+    EXPECT_NEAR(output.at(31), -0.6413521, 1e-7);
 }
 
 TEST(Prompts, AskAgainForANumber) {
