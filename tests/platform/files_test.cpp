@@ -48,7 +48,7 @@ TEST(FileNames, AreFoundInAnyCaseWithEitherSeparator) {
 
 // A pipe that the program was handed open has its writer, and is read to its end; one that the
 // program could still write to itself would never end.
-TEST(FileNames, ReachAPipeHandedOverOpenButNoOtherPipeOrDevice) {
+TEST(Reading, TakesAPipeHandedOverOpenButNoOtherPipeOrDevice) {
     const test::Workspace workspace;
     std::array<int, 2> pipe_ends{};
     ASSERT_EQ(pipe(pipe_ends.data()), 0);
@@ -129,21 +129,31 @@ TEST(Saving, FlushesTheNewFileBeforeTheRenameAndTheDirectoryAfterIt) {
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
 }
 
-// A pipe that gives way to a file between the look at its name and the open must not have the
-// file written over in place, with the rest of the earlier file left behind the new bytes.
+// A pipe that gives way to a file as the save opens it: the file must not be written over in
+// place, with the rest of it left behind the new bytes. A save replaces it whole, also behind a
+// link, and an append, which would lose what the file held, fails.
 TEST(Saving, TakesWhatItOpenedForAFileWhenAPipeGaveWayToOne) {
     const test::Workspace workspace;
-    ASSERT_EQ(mkfifo("race.in", 0600), 0);
-    const DiskCalls racing{.open_in_place = [](const char* path) {
-        fs::remove(path);
-        test::PutFile(path, "an earlier and longer input");
-        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-        return open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    }};
-    EXPECT_FALSE(SaveFile("race.in", "the new input", racing));
-    EXPECT_EQ(test::Contents("race.in"), "the new input");
-    EXPECT_EQ(fs::status("race.in").permissions() & fs::perms::others_read, fs::perms::none);
-    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+    const auto giving_way = [](const char* pipe) {
+        return DiskCalls{.open_in_place = [pipe](const char* path) {
+            fs::remove(pipe);
+            test::PutFile(pipe, "an earlier and longer text");
+            fs::permissions(pipe, fs::perms::owner_read | fs::perms::owner_write);
+            return open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        }};
+    };
+    for (const char* pipe : {"race.in", "linked.in", "log"}) ASSERT_EQ(mkfifo(pipe, 0600), 0);
+    fs::create_symlink("linked.in", "link");
+    for (const char* name : {"race.in", "link"}) {
+        const char* pipe = fs::is_symlink(name) ? "linked.in" : name;
+        EXPECT_FALSE(SaveFile(name, "the new text", giving_way(pipe)));
+        EXPECT_EQ(test::Contents(pipe), "the new text");
+        EXPECT_EQ(fs::status(pipe).permissions() & fs::perms::others_read, fs::perms::none);
+    }
+    EXPECT_TRUE(fs::is_symlink("link"));
+    EXPECT_EQ(AppendTextFile("log", "more\n", giving_way("log")), ErrorCode::kDiskWrite);
+    EXPECT_EQ(test::Contents("log"), "an earlier and longer text");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 4);
 }
 
 TEST(Printer, AppendsToTheFileThatLpt1Names) {

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -182,13 +182,13 @@ DiskCalls WithSystemCalls(DiskCalls disk) {
 }
 
 // The new file is written beside the target, flushed, and renamed over it.
-FileError Replace(const fs::path& target, const ByteSource& bytes, const fs::file_status& earlier,
-                  const DiskCalls& disk) {
+FileError Replace(const fs::path& target, const ByteSource& bytes,
+                  std::optional<mode_t> permissions, const DiskCalls& disk) {
     const fs::path directory = target.parent_path();
     const fs::path draft = directory / Concat(".ohmwork-", getpid(), ".tmp");
     unlink(draft.c_str());
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWrite);
-    if (file >= 0 && fs::exists(earlier)) fchmod(file, static_cast<mode_t>(earlier.permissions()));
+    if (file >= 0 && permissions) fchmod(file, *permissions & ALLPERMS);
     FileError error = WriteAndClose(file, bytes, disk.flush);
     if (!error && disk.rename(draft.c_str(), target.c_str()) != 0)
         error = LastError(ErrorCode::kDiskWrite);
@@ -200,23 +200,31 @@ FileError Replace(const fs::path& target, const ByteSource& bytes, const fs::fil
     return std::nullopt;
 }
 
-// A device or a pipe is written in place. What is written in place is decided on what was opened,
-// since a file may have taken the pipe's place meanwhile: that one is replaced like any other.
-FileError Save(std::string_view name, const ByteSource& bytes, const DiskCalls& given) {
+std::optional<mode_t> PermissionsOf(const fs::file_status& status) {
+    if (!fs::exists(status)) return std::nullopt;
+    return static_cast<mode_t>(status.permissions());
+}
+
+// What a save does with a file that took the place of a device or a pipe as it was opened: an
+// append would lose what the file held, and fails instead.
+enum class FileInPlace { kReplace, kRefuse };
+
+// A device or a pipe is written in place. That is decided on what was opened, since a file may
+// have taken the pipe's place meanwhile: that one is replaced like any other, through its links.
+FileError Save(std::string_view name, const ByteSource& bytes, const DiskCalls& given,
+               FileInPlace file_in_place = FileInPlace::kReplace) {
     const DiskCalls disk = WithSystemCalls(given);
     const fs::path target = SaveTarget(name);
     if (const auto error = CheckTarget(target)) return error;
-    fs::file_status earlier = Status(target);
-    if (fs::is_other(earlier)) {
-        const int file = disk.open_in_place(target.c_str());
-        struct stat opened {};
-        if (file < 0 || fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode))
-            return WriteAndClose(file, bytes, nullptr);
-        close(file);
-        earlier =
-            fs::file_status(fs::file_type::regular, fs::perms(opened.st_mode) & fs::perms::mask);
-    }
-    return Replace(target, bytes, earlier, disk);
+    const fs::file_status earlier = Status(target);
+    if (!fs::is_other(earlier)) return Replace(target, bytes, PermissionsOf(earlier), disk);
+    const int file = disk.open_in_place(target.c_str());
+    struct stat opened {};
+    if (file < 0 || fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode))
+        return WriteAndClose(file, bytes, nullptr);
+    close(file);
+    if (file_in_place == FileInPlace::kRefuse) return ErrorCode::kDiskWrite;
+    return Replace(SaveTarget(name), bytes, opened.st_mode, disk);
 }
 
 bool IsSameInode(const struct stat& first, const struct stat& second) {
@@ -230,7 +238,9 @@ bool IsPipeHeldForReading(const struct stat& pipe) {
     std::error_code error;
     for (fs::directory_iterator it("/proc/self/fd", error), end; !error && it != end;
          it.increment(error)) {
-        const int descriptor = std::atoi(it->path().filename().c_str());
+        const std::string number = it->path().filename();
+        int descriptor = -1;
+        std::from_chars(number.data(), number.data() + number.size(), descriptor);
         struct stat held {};
         if (fstat(descriptor, &held) != 0 || !IsSameInode(held, pipe)) continue;
         if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) != O_RDONLY) return false;
@@ -241,6 +251,11 @@ bool IsPipeHeldForReading(const struct stat& pipe) {
 
 bool MayBeRead(const struct stat& status) {
     return S_ISREG(status.st_mode) || (S_ISFIFO(status.st_mode) && IsPipeHeldForReading(status));
+}
+
+// What the open found is a regular file, or the very pipe that was looked at.
+bool MayBeRead(const struct stat& opened, const struct stat& named) {
+    return S_ISREG(opened.st_mode) || (S_ISFIFO(opened.st_mode) && IsSameInode(opened, named));
 }
 
 // As on the PC, a name without a dot has an empty extension: "*.*" matches it.
@@ -304,10 +319,10 @@ std::string CurrentDirectory() {
     return FromNativeName(fs::current_path(ignored).native());
 }
 
-// Only a regular file is read, and anything else is left as it is: not even opened, since that
-// would let a program that waits to write to a pipe go on, into a pipe that nobody reads. The open
-// does not wait either, for a pipe put in the file's place meanwhile. A pipe that this program
-// holds open for reading has its writer already, and is read to its end.
+// A regular file is read, and a pipe that this program holds open for reading, which has its
+// writer already. Anything else is left as it is: not even opened, since that would let a program
+// that waits to write to a pipe go on, into a pipe that nobody reads. The open does not wait
+// either, for a pipe put in the file's place meanwhile.
 Result<std::string, ErrorCode> ReadFile(std::string_view name) {
     const std::string path = NativePath(name);
     struct stat named {};
@@ -316,8 +331,7 @@ Result<std::string, ErrorCode> ReadFile(std::string_view name) {
     const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return Failure{LastError(ErrorCode::kDiskRead)};
     struct stat opened {};
-    if (fstat(file, &opened) != 0 ||
-        !(S_ISREG(opened.st_mode) || (S_ISFIFO(opened.st_mode) && IsSameInode(opened, named)))) {
+    if (fstat(file, &opened) != 0 || !MayBeRead(opened, named)) {
         close(file);
         return Failure{ErrorCode::kAccessDenied};
     }
@@ -363,12 +377,13 @@ FileError SaveTextFile(std::string_view name, std::string_view text) {
     return SaveFile(name, WithCrLf(text));
 }
 
-FileError AppendTextFile(std::string_view name, std::string_view text) {
-    if (!fs::is_regular_file(Status(NativePath(name)))) return SaveTextFile(name, text);
+FileError AppendTextFile(std::string_view name, std::string_view text, const DiskCalls& disk) {
+    if (!fs::is_regular_file(Status(NativePath(name))))
+        return Save(name, InOnePiece(WithCrLf(text)), disk, FileInPlace::kRefuse);
     auto earlier = ReadFile(name);
     if (!earlier) return earlier.error();
     if (earlier->ends_with(kEndOfText)) earlier->pop_back();
-    return SaveFile(name, *earlier + WithCrLf(text));
+    return SaveFile(name, *earlier + WithCrLf(text), disk);
 }
 
 FileError RenameFile(std::string_view from, std::string_view to) {

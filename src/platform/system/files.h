@@ -67,7 +67,8 @@ struct DiskCalls {
                                          const std::function<std::string()>& next_piece);
 
 // Adds to a text file, or creates it: all of the text or none.
-[[nodiscard]] FileError AppendTextFile(std::string_view name, std::string_view text);
+[[nodiscard]] FileError AppendTextFile(std::string_view name, std::string_view text,
+                                       const DiskCalls& disk = {});
 
 // Whether a save under this name could begin, without touching the file.
 [[nodiscard]] FileError CheckCanSave(std::string_view name);
