@@ -5,11 +5,14 @@ unset OHMWORK_HOST DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER TMUX
 export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
 cd "$scratch"
-# Whatever a test left running, when it fails half-way, ends with it.
+# Whatever a test left running, when it fails half-way, ends with it: a job, and at once what
+# the job started, such as a program that a tracer holds.
 clean_up() {
     local running
     running=$(jobs -p)
-    [[ -z $running ]] || kill $running 2>/dev/null
+    [[ -n $running ]] || return 0
+    pkill -KILL -P "${running//$'\n'/,}"
+    kill $running 2>/dev/null
 }
 trap 'clean_up || true; rm -rf "$scratch"' EXIT
 

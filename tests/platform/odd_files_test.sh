@@ -93,9 +93,9 @@ said 'File in SWITCAP input format created.'
 
 # Whether a save writes in place is decided on what it opened: a pipe that gives way to a file
 # while the program opens it is replaced by the whole new file, not written over in place.
-mkdir plain && (cd plain && cp ../empty.net . && printf 'empty\nrace.in\n\n\n\n\nnn' | ends ombrel 0)
-mkfifo race.in
 printf 'empty\nrace.in\n\n\n\n\nnn' >keys
+mkdir plain && (cd plain && cp ../empty.net . && ends ombrel 0 <../keys)
+mkfifo race.in
 # The leak check cannot run under a tracer.
 ASAN_OPTIONS=detect_leaks=0 strace -o trace -P race.in -e trace=openat \
     -e inject=openat:delay_enter=3000000 "$bin/ombrel" <keys >transcript 2>&1 &
