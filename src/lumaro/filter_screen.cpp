@@ -65,7 +65,8 @@ std::string CompactScientific(double value, int decimals) {
 }
 
 // The nearest number that the width can show, in fixed or in scientific notation, as long as it
-// keeps the first digit. The error is measured in a wider type, which holds 2E308 too.
+// is off by less than half the value, which 0 never is. The error is measured in a wider type,
+// which holds 2E308 too.
 std::optional<std::string> Rounded(double value, int width) {
     std::optional<std::string> nearest;
     long double least_error = std::abs(value) / 2.0L;

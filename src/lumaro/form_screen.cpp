@@ -12,7 +12,6 @@ namespace {
 
 constexpr Milliseconds kUsualPauseLength{1500};
 constexpr int kComplaintRow = 15;  // free in every form that asks for numbers
-constexpr std::string_view kAnyDouble = "a number such as 2.5 or -1E-3";
 
 bool IsArmed(const Laboratory& lab, Key key) { return lab.armed_keys[FunctionKeyNumber(key)]; }
 
@@ -34,18 +33,19 @@ Echo RowEcho(const Caption& prompt, const Echo& echo) {
     return [](std::string_view answer) { return std::string(answer); };
 }
 
-// The answer goes into the row's cells, so that not even the screen's last cell scrolls it.
-void ShowInRow(Pc& pc, std::string_view answer) {
+// The answer goes into the row's cells, so that not even the screen's last cell scrolls it. Shown
+// as typed, it is on record already, as the Enter left it; otherwise the row is recorded anew.
+void ShowInRow(Pc& pc, std::string_view typed, std::string_view shown) {
     const Point start = pc.screen.cursor;
-    answer = answer.substr(0, std::max(kTextColumns - start.x, 0));
-    PutText(pc.screen.cells, start, answer, pc.console.CurrentAttribute());
-    pc.console.MoveTo(std::min(start.x + Length(answer) + 1, kTextColumns), start.y + 1);
-    pc.transcript.Settle(start.y, start.y);  // as the Enter left it, it is on record already
+    shown = shown.substr(0, std::max(kTextColumns - start.x, 0));
+    PutText(pc.screen.cells, start, shown, pc.console.CurrentAttribute());
+    pc.console.MoveTo(std::min(start.x + Length(shown) + 1, kTextColumns), start.y + 1);
+    if (shown == typed) pc.transcript.Settle(start.y, start.y);
 }
 
 void ShowAnswer(Pc& pc, std::string_view answer, const Echo& echo) {
     if (echo) {
-        ShowInRow(pc, echo(answer));
+        ShowInRow(pc, answer, echo(answer));
     } else {
         pc.console.WriteLine(answer);
     }
@@ -142,12 +142,8 @@ float PromptSingle(Laboratory& lab, const Caption& prompt) {
                         "a number such as 2.5 or -1E-3, up to 3.4E38 in size");
 }
 
-double PromptDouble(Laboratory& lab, const Caption& prompt) {
-    return PromptNumber(lab, prompt, ParseDouble, kAnyDouble);
-}
-
 double PromptDoubleInRow(Laboratory& lab, const Caption& prompt, const Echo& echo) {
-    return PromptNumber(lab, prompt, ParseDouble, kAnyDouble, echo);
+    return PromptNumber(lab, prompt, ParseDouble, "a number such as 2.5 or -1E-3", echo);
 }
 
 void WaitForAnyKey(Laboratory& lab) {

@@ -58,7 +58,6 @@ bool PromptYes(Laboratory& lab, const Caption& prompt);
 // These ask until they get a number of their kind.
 int PromptInteger(Laboratory& lab, const Caption& prompt);
 float PromptSingle(Laboratory& lab, const Caption& prompt);
-double PromptDouble(Laboratory& lab, const Caption& prompt);
 
 // What stands beside a prompt once it is answered.
 using Echo = std::function<std::string(std::string_view answer)>;

@@ -259,6 +259,10 @@ TEST_F(Forms, ShowEveryCoefficientWholeOrRoundedToItsRoom) {
         for (const auto& [row, text] : rows) EXPECT_EQ(outcome.Row(row), text) << "row " << row;
     }
 
+    // So does the transcript.
+    EXPECT_THAT(Play("<F1><F3>a\nout\n" + feedback + Lines({tiny, tiny})).transcript,
+                HasSubstr("a( 9 )-1.2345679E-10\n"));
+
     // The filter works with the numbers as they were typed.
     test::PutFile("out.DAT", "");
     Play("<F1><F3>a\nout\n" + crowded_keys + "y\n <F9><F3><F1>out\n");
