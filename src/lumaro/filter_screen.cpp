@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdlib>
-#include <optional>
 
 #include "lumaro/filter.h"
 #include "lumaro/waveform_plot.h"
@@ -56,37 +53,6 @@ Result<FilterSize> PromptSize(Laboratory& lab, int input_length) {
                           kMostSamples)};
 }
 
-// "2.5E3", as a number is typed, rather than "2.5E+3".
-std::string CompactScientific(double value, int decimals) {
-    std::string text = FormatScientific(value, decimals, 1);
-    if (const std::size_t plus = text.find("E+"); plus != std::string::npos)
-        text.erase(plus + 1, 1);
-    return text;
-}
-
-// The nearest number that the width can show, in fixed or in scientific notation, as long as it
-// is off by less than half the value, which 0 never is. The error is measured in a wider type,
-// which holds 2E308 too.
-std::optional<std::string> Rounded(double value, int width) {
-    std::optional<std::string> nearest;
-    long double least_error = std::abs(value) / 2.0L;
-    const auto consider = [&](std::string_view text) {
-        text = Trimmed(text);
-        if (Length(text) > width) return;
-        const long double shown = std::strtold(std::string(text).c_str(), nullptr);
-        const long double error = std::abs(shown - value);
-        if (error < least_error || (!nearest && error == least_error)) {
-            nearest = std::string(text);
-            least_error = error;
-        }
-    };
-    for (int decimals = 0; decimals < width; ++decimals) consider(FormatFixed(value, 0, decimals));
-    for (int decimals = 0; decimals < width; ++decimals) {
-        consider(CompactScientific(value, decimals));
-    }
-    return nearest;
-}
-
 // A number stands as it was typed when it fits, and otherwise rounded. The shortest form of a
 // number, such as -5E-324, takes seven characters, which every place in the grid has when the
 // blank before the next column is taken too.
@@ -95,7 +61,7 @@ std::string Fitted(std::string_view answer, int width) {
     const auto value = ParseDouble(typed);
     if (Length(typed) <= width || !value) return std::string(typed.substr(0, width));
     for (int room = width;; ++room) {
-        if (auto rounded = Rounded(*value, room)) return *rounded;
+        if (auto rounded = FormatInWidth(*value, room)) return *rounded;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "platform/numbers/number_text.h"
 #include "support/harness.h"
 
@@ -61,6 +63,24 @@ TEST(NumberText, IsWrittenInEachForm) {
              {FormatPicture(12345.6, "##.#"), "12345.6"}}) {
         EXPECT_EQ(text, expected);
     }
+}
+
+// Rounded by hand: the nearest number that the room can show, and none that would be 0.
+TEST(NumberText, IsRoundedToTheRoomThatItHas) {
+    for (const auto& [value, width, expected] : std::vector<std::tuple<double, int, std::string>>{
+             {-0.6413521, 7, "-0.6414"},
+             {-0.6413521, 10, "-0.6413521"},
+             {-1.2345678901E-10, 14, "-1.2345679E-10"},
+             {-1.2345678901E-10, 13, "-1.234568E-10"},
+             {0.0200834, 6, "0.0201"},
+             {123456789.0, 6, "1.23E8"},
+             {9.7E-100, 5, "1E-99"},
+             {-1.7976931348623157E308, 6, "-2E308"},
+             {0.0, 1, "0"}}) {
+        EXPECT_EQ(FormatInWidth(value, width), expected) << value << " in " << width;
+    }
+    EXPECT_EQ(FormatInWidth(0.04, 2), std::nullopt);  // "0" would be all wrong
+    EXPECT_EQ(FormatInWidth(-5E-324, 6), std::nullopt);
 }
 
 TEST(NumberText, IsReadUpToTheFirstBadCharacter) {

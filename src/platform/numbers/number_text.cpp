@@ -1,6 +1,7 @@
 #include "platform/numbers/number_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace ohmwork {
@@ -70,6 +71,14 @@ double ValueOf(std::string_view number) {
     return std::strtod(std::string(number).c_str(), nullptr);
 }
 
+// "2.5E3", as a number is typed, rather than "2.5E+3".
+std::string CompactScientific(double value, int decimals) {
+    std::string text = FormatScientific(value, decimals, 1);
+    if (const std::size_t plus = text.find("E+"); plus != std::string::npos)
+        text.erase(plus + 1, 1);
+    return std::string(Trimmed(text));
+}
+
 }  // namespace
 
 std::string FormatInteger(std::int64_t value, int width) {
@@ -84,6 +93,25 @@ std::string FormatFixed(double value, int width, int decimals) {
 std::string FormatScientific(double value, int decimals, int exponent_digits) {
     const auto [mantissa, exponent] = ToDecimal(value, decimals);
     return Concat(value < 0 ? '-' : ' ', mantissa, ExponentSuffix(exponent, exponent_digits));
+}
+
+// The error is measured in a wider type, which holds 2E308 too.
+std::optional<std::string> FormatInWidth(double value, int width) {
+    std::optional<std::string> nearest;
+    long double least_error = std::abs(value) / 2.0L;
+    const auto consider = [&](const std::string& text) {
+        if (Length(text) > width) return;
+        const long double error = std::abs(std::strtold(text.c_str(), nullptr) - value);
+        if (error < least_error || (!nearest && error == least_error)) {
+            nearest = text;
+            least_error = error;
+        }
+    };
+    for (int decimals = 0; decimals < width; ++decimals) consider(FormatFixed(value, 0, decimals));
+    for (int decimals = 0; decimals < width; ++decimals) {
+        consider(CompactScientific(value, decimals));
+    }
+    return nearest;
 }
 
 std::string FormatFree(double value) {

@@ -38,6 +38,10 @@ std::string FormatScientific(CheckedReal<Format> value,
 // Free format: a blank or a minus sign, at most seven digits and a blank: " .25 ", "-1.5E+09 ".
 std::string FormatFree(double value);
 
+// The nearest number that the width can show, in fixed or in scientific notation ("2.5E3"), as long
+// as it is off by less than half the value, which 0 never is: "-0.6414" for -0.6413521 in seven.
+std::optional<std::string> FormatInWidth(double value, int width);
+
 // Through a picture such as "+###.##": "+" always shows the sign, and each "#" is a digit.
 std::string FormatPicture(double value, std::string_view picture);
 
