@@ -76,7 +76,14 @@ TEST(NumberText, IsRoundedToTheRoomThatItHas) {
              {123456789.0, 6, "1.23E8"},
              {9.7E-100, 5, "1E-99"},
              {-1.7976931348623157E308, 6, "-2E308"},
-             {0.0, 1, "0"}}) {
+             {0.0, 1, "0"},
+             // Rounded, these would carry into one more digit than the room has.
+             {9.5, 1, "9"},
+             {99.7, 2, "99"},
+             {-9.6, 2, "-9"},
+             {-99.6, 3, "-99"},
+             {9999990000.0, 3, "9E9"},
+             {-9999900000.0, 4, "-9E9"}}) {
         EXPECT_EQ(FormatInWidth(value, width), expected) << value << " in " << width;
     }
     EXPECT_EQ(FormatInWidth(0.04, 2), std::nullopt);  // "0" would be all wrong

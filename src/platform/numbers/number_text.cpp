@@ -107,9 +107,18 @@ std::optional<std::string> FormatInWidth(double value, int width) {
             least_error = error;
         }
     };
-    for (int decimals = 0; decimals < width; ++decimals) consider(FormatFixed(value, 0, decimals));
+    // Where rounding carries into one more digit (9.5 to "10"), the digits cut short may fit.
+    const double size = std::abs(value);
+    const int exponent = size > 0 ? static_cast<int>(std::floor(std::log10(size))) : 0;
+    const auto cut_to = [size, value](double unit) {
+        const double cut = std::trunc(size / unit) * unit;
+        return std::isfinite(cut) ? std::copysign(cut, value) : value;
+    };
     for (int decimals = 0; decimals < width; ++decimals) {
-        consider(CompactScientific(value, decimals));
+        for (const double shown : {value, cut_to(std::pow(10.0, -decimals))})
+            consider(FormatFixed(shown, 0, decimals));
+        for (const double shown : {value, cut_to(std::pow(10.0, exponent - decimals))})
+            consider(CompactScientific(shown, decimals));
     }
     return nearest;
 }
