@@ -9,6 +9,7 @@
 #include "platform/hosts/process.h"
 #include "platform/system/environment.h"
 #include "platform/system/files.h"
+#include "platform/system/signals.h"
 
 namespace ohmwork {
 namespace {
@@ -70,9 +71,13 @@ int Launch(const Program& program, int argc, char** argv, const char* window_tit
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) arguments.push_back(FromNativeName(argv[i]));
     Pc pc(**host, std::move(arguments));
-    const int exit_code = RunToEnd(pc, program);
+    int exit_code = RunToEnd(pc, program);
+    // A program that ends by itself once the user has gone, as after a save that the hang-up
+    // broke off, ends as it would have on seeing it.
+    const auto signal = TakeSignal();
+    if (signal == Signal::kUserGone) exit_code = kInterruptedExitCode;
     if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return exit_code;
-    if (TakeSignal()) return kInterruptedExitCode;
+    if (signal) return kInterruptedExitCode;
     std::fputs("The standard output could not be written in full.\n", stderr);
     return exit_code == 0 ? Number(ErrorCode::kDiskWrite) : exit_code;
 }

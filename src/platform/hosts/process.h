@@ -7,9 +7,8 @@
 
 namespace ohmwork {
 
-// From here on SIGINT and SIGQUIT mean Ctrl-Break, and SIGHUP and SIGTERM that the user has gone.
-void CatchSignals();
-std::optional<Event> TakeSignal();
+// A signal's event: Ctrl-Break, taken once, or that the user has gone, which stays.
+std::optional<Event> SignalEvent();
 
 // Sleeps until the standard input can be read (true), a signal arrives or the deadline comes.
 bool SleepUntilInput(Deadline deadline);

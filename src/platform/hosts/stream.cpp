@@ -18,7 +18,7 @@ class StreamHost : public Host {
 public:
     // Only an unlimited wait gets a key, so that a run is the same every time.
     std::optional<Event> NextEvent(const Screen& /*screen*/, Deadline deadline) override {
-        if (deadline != kNever) return TakeSignal();
+        if (deadline != kNever) return SignalEvent();
         const Event event = script_.Next();
         return std::exchange(signal_, {}).value_or(event);
     }
@@ -42,7 +42,7 @@ public:
 private:
     // One byte at a time, so that a started program finds the keys that follow.
     std::optional<char> ReadByte() {
-        while (!signal_ && !(signal_ = TakeSignal())) {
+        while (!signal_ && !(signal_ = SignalEvent())) {
             if (ready_ <= 0) {
                 std::fflush(stdout);
                 if (!SleepUntilInput(kNever)) continue;

@@ -11,6 +11,7 @@
 #include "platform/hosts/process.h"
 #include "platform/hosts/terminal_view.h"
 #include "platform/screen/code_page.h"
+#include "platform/system/signals.h"
 #include "platform/text.h"
 
 #define NCURSES_NOMACROS
@@ -132,6 +133,7 @@ public:
         nonl();
         timeout(0);
         start_color();
+        WatchKeyboardDuringWaits(true);
     }
 
     ~TerminalHost() override {
@@ -141,8 +143,13 @@ public:
 
     std::optional<Event> NextEvent(const Screen& screen, Deadline deadline) override {
         if (pacer_.ShouldPaint(deadline)) Paint(screen);
+        // Keys typed while a file was awaited come first, in the order typed.
+        const std::string typed = TakeKeysTypedDuringWait();
+        for (auto byte = typed.rbegin(); byte != typed.rend(); ++byte) {
+            ungetch(static_cast<unsigned char>(*byte));
+        }
         for (bool readable = false;;) {
-            if (const auto signal = TakeSignal()) return signal;
+            if (const auto signal = SignalEvent()) return signal;
             const int byte = getch();
             if (byte == ERR) {
                 if (readable && isatty(STDIN_FILENO) == 0) return Event::Kind::kUserGone;
@@ -166,6 +173,7 @@ public:
         const char* clear = tigetstr("clear");
         if (result && clear != nullptr) putp(clear);
         refresh();
+        WatchKeyboardDuringWaits(true);
         return result;
     }
 
@@ -176,6 +184,7 @@ public:
 
 private:
     static void Release() {
+        WatchKeyboardDuringWaits(false);
         if (!isendwin()) endwin();
     }
 

@@ -130,7 +130,7 @@ public:
     std::optional<Event> NextEvent(const Screen& screen, Deadline deadline) override {
         for (;;) {
             for (SDL_Event event; SDL_PollEvent(&event) != 0;) Take(event);
-            if (const auto signal = TakeSignal()) return signal;
+            if (const auto signal = SignalEvent()) return signal;
             if (closed_) return Event::Kind::kUserGone;
             if (!events_.empty()) {
                 const Event event = events_.front();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 
 #include "platform/screen/code_page.h"
 #include "platform/system/environment.h"
+#include "platform/system/signals.h"
 #include "platform/text.h"
 
 namespace ohmwork {
@@ -112,6 +114,14 @@ private:
     sigset_t earlier_{};
 };
 
+// After a read or a write that did nothing: whether to try again. A pipe or a slow device is
+// waited for, until the user breaks the wait off or leaves; a signal that ends nothing, such as a
+// resized terminal's, is no failure.
+bool Retries(int file, short events) {
+    if (errno == EINTR) return !SignalPending();
+    return (errno == EAGAIN || errno == EWOULDBLOCK) && WaitUntilReady(file, events);
+}
+
 // Writes everything and, given a flush, has the system put it on the disk before the file is
 // closed.
 FileError WriteAndClose(int file, const ByteSource& source, const std::function<int(int)>& flush) {
@@ -120,6 +130,7 @@ FileError WriteAndClose(int file, const ByteSource& source, const std::function<
     std::string_view bytes = source();
     while (!bytes.empty()) {
         const ssize_t count = write(file, bytes.data(), bytes.size());
+        if (count < 0 && Retries(file, POLLOUT)) continue;
         if (count <= 0) break;
         bytes.remove_prefix(count);
         if (bytes.empty()) bytes = source();
@@ -129,12 +140,10 @@ FileError WriteAndClose(int file, const ByteSource& source, const std::function<
     return std::nullopt;
 }
 
-// A pipe that nobody reads fails at once instead of waiting for a reader; once open, a device
-// or a pipe is written as usual.
+// A pipe that nobody reads fails at once instead of waiting for a reader. Once open, a device or
+// a pipe is never waited for but where the wait can be broken off.
 int OpenInPlace(const fs::path& path, int flags) {
-    const int file = open(path.c_str(), flags | O_WRONLY | O_NONBLOCK | O_CLOEXEC, kReadWrite);
-    if (file >= 0) fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
-    return file;
+    return open(path.c_str(), flags | O_WRONLY | O_NONBLOCK | O_CLOEXEC, kReadWrite);
 }
 
 // After a rename the directory holds the new name only once the system has written it too.
@@ -205,6 +214,33 @@ std::optional<mode_t> PermissionsOf(const fs::file_status& status) {
     return static_cast<mode_t>(status.permissions());
 }
 
+bool IsSameInode(const struct stat& first, const struct stat& second) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+struct PipeEnds {
+    bool reads = false;
+    bool writes = false;
+};
+
+// Which ends of the pipe this program holds.
+PipeEnds HeldEnds(const struct stat& pipe) {
+    PipeEnds held_ends;
+    std::error_code error;
+    for (fs::directory_iterator it("/proc/self/fd", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string number = it->path().filename();
+        int descriptor = -1;
+        std::from_chars(number.data(), number.data() + number.size(), descriptor);
+        struct stat held {};
+        if (fstat(descriptor, &held) != 0 || !IsSameInode(held, pipe)) continue;
+        const int access = fcntl(descriptor, F_GETFL) & O_ACCMODE;
+        held_ends.reads |= access != O_WRONLY;
+        held_ends.writes |= access != O_RDONLY;
+    }
+    return held_ends;
+}
+
 // What a save does with a file that took the place of a device or a pipe as it was opened: an
 // append would lose what the file held, and fails instead.
 enum class FileInPlace { kReplace, kRefuse };
@@ -220,37 +256,24 @@ FileError Save(std::string_view name, const ByteSource& bytes, const DiskCalls& 
     if (!fs::is_other(earlier)) return Replace(target, bytes, PermissionsOf(earlier), disk);
     const int file = disk.open_in_place(target.c_str());
     struct stat opened {};
-    if (file < 0 || fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode))
-        return WriteAndClose(file, bytes, nullptr);
+    if (file < 0 || fstat(file, &opened) != 0) return WriteAndClose(file, bytes, nullptr);
+    // What goes into a pipe that this program reads could come back to it, or fill the pipe and
+    // wait for a reader that never comes.
+    if (S_ISFIFO(opened.st_mode) && HeldEnds(opened).reads) {
+        close(file);
+        return ErrorCode::kAccessDenied;
+    }
+    if (!S_ISREG(opened.st_mode)) return WriteAndClose(file, bytes, nullptr);
     close(file);
     if (file_in_place == FileInPlace::kRefuse) return ErrorCode::kDiskWrite;
     return Replace(SaveTarget(name), bytes, opened.st_mode, disk);
 }
 
-bool IsSameInode(const struct stat& first, const struct stat& second) {
-    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-// Whether one of this program's descriptors reads the pipe and none writes it: a pipe that the
-// program itself could still write to would never end.
-bool IsPipeHeldForReading(const struct stat& pipe) {
-    bool reading = false;
-    std::error_code error;
-    for (fs::directory_iterator it("/proc/self/fd", error), end; !error && it != end;
-         it.increment(error)) {
-        const std::string number = it->path().filename();
-        int descriptor = -1;
-        std::from_chars(number.data(), number.data() + number.size(), descriptor);
-        struct stat held {};
-        if (fstat(descriptor, &held) != 0 || !IsSameInode(held, pipe)) continue;
-        if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) != O_RDONLY) return false;
-        reading = true;
-    }
-    return reading;
-}
-
 bool MayBeRead(const struct stat& status) {
-    return S_ISREG(status.st_mode) || (S_ISFIFO(status.st_mode) && IsPipeHeldForReading(status));
+    if (!S_ISFIFO(status.st_mode)) return S_ISREG(status.st_mode);
+    // A pipe that the program itself could still write to would never end.
+    const PipeEnds held = HeldEnds(status);
+    return held.reads && !held.writes;
 }
 
 // What the open found is a regular file, or the very pipe that was looked at.
@@ -335,12 +358,14 @@ Result<std::string, ErrorCode> ReadFile(std::string_view name) {
         close(file);
         return Failure{ErrorCode::kAccessDenied};
     }
-    fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
     std::string bytes;
     bytes.reserve(std::min<std::size_t>(opened.st_size, kLargestFile));
     std::array<char, 16384> block{};
     ssize_t count = 0;
-    while (bytes.size() <= kLargestFile && (count = read(file, block.data(), block.size())) > 0) {
+    while (bytes.size() <= kLargestFile) {
+        count = read(file, block.data(), block.size());
+        if (count < 0 && Retries(file, POLLIN)) continue;
+        if (count <= 0) break;
         bytes.append(block.data(), count);
     }
     const ErrorCode error = count < 0 ? LastError(ErrorCode::kDiskRead) : ErrorCode::kDiskRead;
