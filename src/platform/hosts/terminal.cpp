@@ -3,6 +3,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <map>
 
@@ -145,9 +146,8 @@ public:
         if (pacer_.ShouldPaint(deadline)) Paint(screen);
         // Keys typed while a file was awaited come first, in the order typed.
         const std::string typed = TakeKeysTypedDuringWait();
-        for (auto byte = typed.rbegin(); byte != typed.rend(); ++byte) {
-            ungetch(static_cast<unsigned char>(*byte));
-        }
+        std::for_each(typed.rbegin(), typed.rend(),
+                      [](char byte) { ungetch(static_cast<unsigned char>(byte)); });
         for (bool readable = false;;) {
             if (const auto signal = SignalEvent()) return signal;
             const int byte = getch();
