@@ -129,6 +129,21 @@ TEST(Saving, FlushesTheNewFileBeforeTheRenameAndTheDirectoryAfterIt) {
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
 }
 
+// What went into a pipe that the program reads would come back to it, or wait for ever once the
+// pipe is full.
+TEST(Saving, NeverWritesIntoAPipeThatTheProgramReads) {
+    std::array<int, 2> pipe_ends{};
+    ASSERT_EQ(pipe2(pipe_ends.data(), O_NONBLOCK), 0);
+    for (const int end : pipe_ends) {
+        const std::string name = Concat("/dev/fd/", end);
+        EXPECT_EQ(SaveFile(name, "lost"), ErrorCode::kAccessDenied) << name;
+        EXPECT_EQ(AppendTextFile(name, "lost"), ErrorCode::kAccessDenied) << name;
+    }
+    std::array<char, 4> taken{};
+    EXPECT_EQ(read(pipe_ends[0], taken.data(), taken.size()), -1);
+    for (const int end : pipe_ends) close(end);
+}
+
 // A pipe that gives way to a file as the save opens it: the file must not be written over in
 // place, with the rest of it left behind the new bytes. A save replaces it whole, also behind a
 // link, and an append, which would lose what the file held, fails.
