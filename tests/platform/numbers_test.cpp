@@ -83,7 +83,13 @@ TEST(NumberText, IsRoundedToTheRoomThatItHas) {
              {-9.6, 2, "-9"},
              {-99.6, 3, "-99"},
              {9999990000.0, 3, "9E9"},
-             {-9999900000.0, 4, "-9E9"}}) {
+             {-9999900000.0, 4, "-9E9"},
+             // Nearest is the largest number that the room shows, or the next power of ten.
+             {12.0, 1, "9"},
+             {150.0, 2, "99"},
+             {-1.5E10, 4, "-9E9"},
+             {7.3E-10, 4, "1E-9"},
+             {-8E-100, 6, "-1E-99"}}) {
         EXPECT_EQ(FormatInWidth(value, width), expected) << value << " in " << width;
     }
     EXPECT_EQ(FormatInWidth(0.04, 2), std::nullopt);  // "0" would be all wrong

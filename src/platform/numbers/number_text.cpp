@@ -107,17 +107,24 @@ std::optional<std::string> FormatInWidth(double value, int width) {
             least_error = error;
         }
     };
-    // Where rounding carries into one more digit (9.5 to "10"), the digits cut short may fit.
+    // Where rounding carries into one more digit (9.5 to "10"), the digits cut short may fit. The
+    // nearest may also be the largest number below the value's power of ten (9 for 12), or the
+    // next power up, whose exponent is shorter (1E-9 for 7E-10).
     const double size = std::abs(value);
     const int exponent = size > 0 ? static_cast<int>(std::floor(std::log10(size))) : 0;
+    const double power = std::pow(10.0, exponent);
     const auto cut_to = [size, value](double unit) {
         const double cut = std::trunc(size / unit) * unit;
         return std::isfinite(cut) ? std::copysign(cut, value) : value;
     };
+    const auto below = [power, value](double unit) { return std::copysign(power - unit, value); };
+    const double above = std::isfinite(power * 10) ? std::copysign(power * 10, value) : value;
     for (int decimals = 0; decimals < width; ++decimals) {
-        for (const double shown : {value, cut_to(std::pow(10.0, -decimals))})
+        const double unit = std::pow(10.0, -decimals);
+        for (const double shown : {value, cut_to(unit), below(unit), above})
             consider(FormatFixed(shown, 0, decimals));
-        for (const double shown : {value, cut_to(std::pow(10.0, exponent - decimals))})
+        const double digit = std::pow(10.0, exponent - decimals);
+        for (const double shown : {value, cut_to(digit), below(digit / 10), above})
             consider(CompactScientific(shown, decimals));
     }
     return nearest;
