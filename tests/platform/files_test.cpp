@@ -138,6 +138,8 @@ TEST(Saving, NeverWritesIntoAPipeThatTheProgramReads) {
         const std::string name = Concat("/dev/fd/", end);
         EXPECT_EQ(SaveFile(name, "lost"), ErrorCode::kAccessDenied) << name;
         EXPECT_EQ(AppendTextFile(name, "lost"), ErrorCode::kAccessDenied) << name;
+        const test::Variable printer("LPT1", name);
+        EXPECT_THROW(Print("lost"), RunError) << name;
     }
     std::array<char, 4> taken{};
     EXPECT_EQ(read(pipe_ends[0], taken.data(), taken.size()), -1);

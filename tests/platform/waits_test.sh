@@ -5,6 +5,12 @@ cp "$(dirname "$0")"/../../examples/quorvel/{adder,faulty,fulladd}.txt .
 
 # waiting_in PID: the program sleeps until a pipe is ready, as the system shows it.
 waiting_in() { grep -qxE '(anon_)?pipe_(read|write)|do_sys_poll' "/proc/$1/wchan" 2>/dev/null; }
+# saving PID: it waits to write report.out, which it holds open only while it saves.
+saving() { [[ $(readlink "/proc/$1/fd/"*) == *report.out* ]] && waiting_in "$1"; }
+# reading PID: it waits to read a pipe that it has opened once more, besides the one handed to it.
+reading() {
+    [[ -n $(readlink "/proc/$1/fd/"* | grep '^pipe:' | sort | uniq -d) ]] && waiting_in "$1"
+}
 
 # A reader that never reads: the report of adder.txt, 2 MB, fills the pipe and waits. The test
 # holds the pipe, and the program does not.
@@ -16,7 +22,7 @@ for signal in TERM HUP INT; do
     printf O | timeout -s KILL 10 env OHMWORK_HOST=stream "$bin/quorvel" adder.txt report.out \
         >transcript 2>errors {reader}>&- &
     eventually quorvel_under $!
-    eventually waiting_in "$program"
+    eventually saving "$program"
     kill -$signal "$program"
     [[ $signal == INT ]] && code=1 || code=255 # Ctrl-Break ends a run from the command line with 1
     expect_exit $! $code
@@ -45,7 +51,7 @@ shows() { terminal capture-pane -p | grep -qF -- "$1"; }
 # in_terminal COMMAND: runs it in a terminal of 80 by 25, and its exit code goes to the file ended.
 in_terminal() {
     rm -f ended
-    terminal new -d -x 80 -y 25 "$1; echo \$? >ended; read"
+    terminal new -d -x 80 -y 25 bash -c "$1; echo \$? >ended; read"
     eventually quorvel_under "$(terminal display -p '#{pane_pid}')"
 }
 # end_terminal CODE: the program has ended with this code, and the terminal goes.
@@ -57,21 +63,24 @@ end_terminal() {
 
 # A resized terminal while a slow pipe is read.
 OHMWORK_HOST=stream "$bin/quorvel" fulladd.txt file.out </dev/null >/dev/null
-in_terminal "'$bin/quorvel' <(sleep 1; cat fulladd.txt) pipe.out"
+in_terminal "'$bin/quorvel' <(sleep 2; cat fulladd.txt) pipe.out"
+eventually reading "$program"
 terminal resize-window -x 100 -y 30
 end_terminal 0
 cmp -s <(grep -av Filename file.out) <(grep -av Filename pipe.out) || fail "the table differs"
 
-# In a terminal Ctrl-C is a key, and breaks off a read or a write that waits.
+# In a terminal Ctrl-C is a key, and breaks off a read or a write that waits, after any number of
+# other keys.
 in_terminal "'$bin/quorvel' <(exec sleep 60) never.out"
-eventually waiting_in "$program"
+eventually reading "$program"
+terminal send-keys "$(printf 'a%.0s' {1..100})"
 terminal send-keys C-c
 end_terminal 1
 in_terminal "'$bin/quorvel' adder.txt report.out"
 exec {reader}<>report.out
 eventually shows 'Overwrite existing file'
 terminal send-keys O
-eventually waiting_in "$program"
+eventually saving "$program"
 terminal send-keys C-c
 end_terminal 1
 exec {reader}>&-

@@ -241,6 +241,12 @@ PipeEnds HeldEnds(const struct stat& pipe) {
     return held_ends;
 }
 
+// What goes into a pipe that this program reads could come back to it, or fill the pipe and wait
+// for a reader that never comes.
+bool IsOwnPipe(const struct stat& opened) {
+    return S_ISFIFO(opened.st_mode) && HeldEnds(opened).reads;
+}
+
 // What a save does with a file that took the place of a device or a pipe as it was opened: an
 // append would lose what the file held, and fails instead.
 enum class FileInPlace { kReplace, kRefuse };
@@ -257,9 +263,7 @@ FileError Save(std::string_view name, const ByteSource& bytes, const DiskCalls& 
     const int file = disk.open_in_place(target.c_str());
     struct stat opened {};
     if (file < 0 || fstat(file, &opened) != 0) return WriteAndClose(file, bytes, nullptr);
-    // What goes into a pipe that this program reads could come back to it, or fill the pipe and
-    // wait for a reader that never comes.
-    if (S_ISFIFO(opened.st_mode) && HeldEnds(opened).reads) {
+    if (IsOwnPipe(opened)) {
         close(file);
         return ErrorCode::kAccessDenied;
     }
@@ -437,6 +441,11 @@ void Print(std::string_view bytes) {
     const std::string named = EnvironmentVariable("LPT1");
     const std::string path = NativePath(named.empty() ? "LPT1.PRN" : named);
     const int file = OpenInPlace(path, O_CREAT | O_APPEND);
+    struct stat opened {};
+    if (file >= 0 && (fstat(file, &opened) != 0 || IsOwnPipe(opened))) {
+        close(file);
+        throw RunError{ErrorCode::kPrinterFault};
+    }
     if (WriteAndClose(file, InOnePiece(bytes), nullptr)) throw RunError{ErrorCode::kPrinterFault};
 }
 

@@ -34,16 +34,20 @@ void OnSignal(int number) {
     errno = earlier_error;
 }
 
-// A key typed during a wait; true for one that means Ctrl-Break.
+// A key typed during a wait; true for one that breaks it off. Past the keys kept, only those that
+// break it are kept. A terminal that has gone means that the user has.
 bool TakeBreakKey() {
     char byte = 0;
-    if (read(STDIN_FILENO, &byte, 1) != 1) {
-        signals.watch_keyboard = false;  // the terminal has gone; its hang-up says the rest
-        return false;
+    const ssize_t count = read(STDIN_FILENO, &byte, 1);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+    if (count != 1) {
+        signals.watch_keyboard = false;
+        signals.user_gone = true;
+        return true;
     }
-    signals.typed += byte;
-    if (signals.typed.size() >= kMostKeysKept) signals.watch_keyboard = false;
-    return byte == kCtrlC || byte == kCtrlBackslash;
+    const bool breaks = byte == kCtrlC || byte == kCtrlBackslash;
+    if (breaks || signals.typed.size() < kMostKeysKept) signals.typed += byte;
+    return breaks;
 }
 
 }  // namespace
