@@ -49,6 +49,7 @@ done
 ends quorvel 1 written </dev/null
 said "Could not find file 'written'"
 [[ $(timeout 5 cat written) == kept ]] || fail "the pipe's writer was let go"
+expect_exit $! 0
 mkdir store && cd store && mkfifo POLSZTOR.DAT
 ends kelbrin 255 <<<'5'
 said 'POLSZTOR.DAT could not be read.'
@@ -78,7 +79,7 @@ ends quorvel 0 <<<'sytable
  oadder.txt
  <Esc>e'
 said "Could not write file 'table'"
-kill "$reader" 2>/dev/null || true
+expect_exit "$reader" 0
 still_a_pipe table
 
 # A link stays a link, and the file behind it gets what is saved; a device is written in place.
