@@ -10,6 +10,7 @@ cd "$scratch"
 # server leaves the test's own processes, and a program can outlive the terminal that it ran in.
 export OHMWORK_TEST_RUN=$scratch
 hosts=() # the terminals' servers and the display, which end after the programs in them
+patience=600 # how many times, 0.05 s apart, a test looks again for what it waits for
 
 # find_started: $found_programs and $found_hosts are what the test started and has not ended.
 find_started() {
@@ -66,7 +67,8 @@ end_started() {
 # ended_in_time: the programs that the test started end soon, and their terminal or display then
 # ends when it is asked to. What does not is killed, and named in $left_running.
 ended_in_time() {
-    for _ in {1..600}; do
+    local round
+    for ((round = 0; round < patience; ++round)); do
         find_started
         ((${#found_programs[@]})) || break
         sleep 0.05
@@ -104,7 +106,8 @@ trap 'exit 143' TERM
 
 # eventually COMMAND...
 eventually() {
-    for _ in {1..600}; do
+    local round
+    for ((round = 0; round < patience; ++round)); do
         "$@" && return
         sleep 0.05
     done
@@ -121,9 +124,9 @@ running() {
 
 # expect_exit PID CODE: the job ends, soon, with this exit code.
 expect_exit() {
-    local code=0 program
+    local code=0 program round
     program=$(program_of "$1")
-    for _ in {1..600}; do
+    for ((round = 0; round < patience; ++round)); do
         running "$1" || break
         sleep 0.05
     done
