@@ -12,13 +12,14 @@ export OHMWORK_TEST_RUN=$scratch
 hosts=() # the terminals' servers and the display, which end after the programs in them
 patience=600 # how many times, 0.05 s apart, a test looks again for what it waits for
 
-# find_started: $found_programs and $found_hosts are what the test started and has not ended.
+# find_started: $found_programs and $found_hosts are what the test started and has not ended, and
+# $found_parents the processes that started one of them.
 find_started() {
-    local found path pid
+    local found path pid stat
     # Looked for by a process without the mark, which then finds only the others.
     found=$(env -u OHMWORK_TEST_RUN grep -lsxzF "OHMWORK_TEST_RUN=$scratch" /proc/[0-9]*/environ) ||
         true
-    found_programs=() found_hosts=()
+    found_programs=() found_hosts=() found_parents=()
     for path in $found; do
         pid=${path//[^0-9]/}
         ((pid != $$ && pid != BASHPID)) || continue
@@ -26,6 +27,10 @@ find_started() {
             found_hosts+=("$pid")
         else
             found_programs+=("$pid")
+            read -r stat 2>/dev/null <"/proc/$pid/stat" || continue
+            stat=${stat##*) }
+            stat=${stat#* }
+            found_parents+=("${stat%% *}")
         fi
     done
 }
@@ -37,10 +42,9 @@ program_of() {
     echo "${words[0]:-?}"
 }
 
-# kill_left PID: kills the process, and names it in $left_running.
-kill_left() {
+# name_left PID: names the process in $left_running, once.
+name_left() {
     [[ " ${left_running[*]} " == *" $1)"* ]] || left_running+=("$(program_of "$1") (pid $1)")
-    kill -KILL "$1" 2>/dev/null || true
 }
 
 # end_started: ends by its id what the test started and has not ended, the programs first and then
@@ -53,13 +57,24 @@ end_started() {
             echo "FAILED: ${found_programs[*]} ${found_hosts[*]} would not end" >&2
             return 1
         }
-        for pid in "${found_programs[@]}"; do kill_left "$pid"; done
-        ((${#found_programs[@]} == 0)) || { sleep 0.05 && continue; }
+        # Named while they all run, and killed from the last started up, so that none is hung up
+        # on by the end of the shell that started it.
+        for pid in "${found_programs[@]}"; do name_left "$pid"; done
+        for pid in "${found_programs[@]}"; do
+            [[ " ${found_parents[*]} " == *" $pid "* ]] || kill -KILL "$pid" 2>/dev/null || true
+        done
         # Asked to end, a display takes its lock and socket away with it; one that is still there
         # after five seconds is killed.
-        for pid in "${found_hosts[@]}"; do
-            if ((round < 100)); then kill -TERM "$pid" 2>/dev/null || true; else kill_left "$pid"; fi
-        done
+        if ((${#found_programs[@]} == 0)); then
+            for pid in "${found_hosts[@]}"; do
+                if ((round < 100)); then
+                    kill -TERM "$pid" 2>/dev/null || true
+                else
+                    name_left "$pid"
+                    kill -KILL "$pid" 2>/dev/null || true
+                fi
+            done
+        fi
         sleep 0.05
     done
 }
