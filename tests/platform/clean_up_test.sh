@@ -23,8 +23,12 @@ expect_cleaned "Ended what was left:" <<'TEST'
 tmux -f /dev/null -S "$scratch/socket" new -d -x 80 -y 24 sh -c '"$0"; echo ended' "$bin/ombrel"
 hosts+=("$(tmux -S "$scratch/socket" display -p '#{pid}')")
 eventually eval 'tmux -S "$scratch/socket" capture-pane -p | grep -q "Input file"'
+mkfifo pipe
+(echo $BASHPID >"$TMPDIR/job" && echo >pipe) &
+eventually test -s "$TMPDIR/job"
 fail "on purpose"
 TEST
+! running "$(cat job)" || fail "a job that runs no program was left running"
 
 # Passing, with a program not ended.
 expect_cleaned "left running:" <<'TEST'

@@ -20,6 +20,10 @@ find_started() {
     found=$(env -u OHMWORK_TEST_RUN grep -lsxzF "OHMWORK_TEST_RUN=$scratch" /proc/[0-9]*/environ) ||
         true
     found_programs=() found_hosts=() found_parents=()
+    # A job that runs no program of its own, such as ( echo >pipe ) &, has no mark.
+    for pid in $(jobs -p); do
+        [[ " $found " == *"/proc/$pid/environ"* ]] || ! running "$pid" || found+=" /proc/$pid/environ"
+    done
     for path in $found; do
         pid=${path//[^0-9]/}
         ((pid != $$ && pid != BASHPID)) || continue

@@ -49,8 +49,8 @@ terminal send-keys Space
 eventually shows 'H-Help'
 shows 'Network Analysis' || fail "a row of text was given up before an empty one"
 
-# The programs are quit with their own keys before their terminal goes: one that is hung up on at
-# its end can be held for good by its leak check.
+# The programs are quit with their own keys before their terminal goes: one that the terminal hangs
+# up on as it ends can be held there for good by the sanitizers' leak check.
 terminal send-keys 9
 eventually shows 'Are you sure'
 terminal send-keys y
