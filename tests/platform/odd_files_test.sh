@@ -42,13 +42,15 @@ still_a_pipe FIF.ZPR
 # Nor is one opened that a program waits to write to, which would then write to nobody.
 mkfifo written
 (echo kept >written) &
+writer=$!
 for _ in {1..20}; do # until the writer waits in its open, where the system shows it
-    grep -qx wait_for_partner "/proc/$!/wchan" 2>/dev/null && break
+    grep -qx wait_for_partner "/proc/$writer/wchan" 2>/dev/null && break
     sleep 0.05
 done
 ends quorvel 1 written </dev/null
 said "Could not find file 'written'"
 [[ $(timeout 5 cat written) == kept ]] || fail "the pipe's writer was let go"
+expect_exit "$writer" 0
 mkdir store && cd store && mkfifo POLSZTOR.DAT
 ends kelbrin 255 <<<'5'
 said 'POLSZTOR.DAT could not be read.'
@@ -78,7 +80,7 @@ ends quorvel 0 <<<'sytable
  oadder.txt
  <Esc>e'
 said "Could not write file 'table'"
-kill "$reader" 2>/dev/null || true
+expect_exit "$reader" 0
 still_a_pipe table
 
 # A link stays a link, and the file behind it gets what is saved; a device is written in place.

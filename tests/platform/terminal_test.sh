@@ -1,7 +1,11 @@
 source "$(dirname "$0")/host_checks.sh"
 terminal() { tmux -u -f /dev/null -S "$scratch/socket" "$@"; }
-clean_up() { terminal kill-server; }
 shows() { terminal capture-pane -p | grep -qF -- "$1"; }
+# start_terminal SCRIPT: runs the script in a terminal of 80 by 24, whose server ends with it.
+start_terminal() {
+    terminal new -d -x 80 -y 24 bash "$1"
+    hosts+=("$(terminal display -p '#{pid}')")
+}
 
 cat >script <<SCRIPT
 stty -g >before
@@ -11,9 +15,10 @@ stty -g >after
 read
 "$bin/trivane"
 "$bin/pellmar"
+echo \$? >pellmar_ended
 read
 SCRIPT
-terminal new -d -x 80 -y 24 bash script
+start_terminal script
 
 eventually shows 'Input file (.net):'
 expect_idle "$(cat pid)"
@@ -44,9 +49,18 @@ terminal send-keys Space
 eventually shows 'H-Help'
 shows 'Network Analysis' || fail "a row of text was given up before an empty one"
 
+# The programs are quit with their own keys before their terminal goes: one that the terminal hangs
+# up on as it ends can be held there for good by the sanitizers' leak check.
+terminal send-keys 9
+eventually shows 'Are you sure'
+terminal send-keys y
+eventually test -s pellmar_ended
+[[ $(cat pellmar_ended) == 0 ]] || fail "Pellmar did not end with 0"
+terminal send-keys Enter
+expect_ended
+
 # A started program's output goes when the terminal is taken back from it, as a PC's screen is
 # cleared, so the end leaves the last screen and not that output.
-terminal kill-server
 printf '#!/bin/sh\necho "started on $1" | tee started\n' >report
 chmod +x report
 printf '#!/bin/sh\necho >shell_ran\n' >comspec
@@ -56,7 +70,7 @@ COMSPEC=./comspec "$bin/praxen" circuit
 echo "exit code \$?" >ended
 read
 SCRIPT
-terminal new -d -x 80 -y 24 bash script
+start_terminal script
 eventually shows 'RLCNXG'
 # Before the shell has the terminal, the status line says for a second how to come back.
 terminal send-keys Escape d
@@ -73,3 +87,5 @@ eventually test -s ended
 grep -qx 'exit code 0' ended || fail "Praxen did not end with 0"
 grep -qx 'started on circuit' started || fail "Praxen did not start the program"
 ! shows 'started on circuit' || fail "a started program's output outlived the program that started it"
+# The script's last line ends at a key, and the terminal with it.
+terminal send-keys Enter

@@ -7,6 +7,6 @@ for program in varnel:Varnel varnelsingle:VarnelSingle; do
     window=$(timeout 60 xdotool search --sync --onlyvisible --pid $! | head -n 1)
     title=$(xdotool getwindowname "$window")
     [[ $title == "${program#*:}" ]] || fail "${program%:*} has the title $title"
-    kill -HUP $!
+    xdotool windowfocus --sync "$window" key ctrl+backslash
     expect_exit $! 255
 done
