@@ -46,19 +46,20 @@ for circuit in faulty.txt big.txt; do
 done
 
 terminal() { tmux -u -f /dev/null -S "$scratch/socket" "$@"; }
-trap 'terminal kill-server 2>/dev/null || true; clean_up || true; rm -rf "$scratch"' EXIT
 shows() { terminal capture-pane -p | grep -qF -- "$1"; }
 # in_terminal COMMAND: runs it in a terminal of 80 by 25, and its exit code goes to the file ended.
 in_terminal() {
     rm -f ended
     terminal new -d -x 80 -y 25 bash -c "$1; echo \$? >ended; read"
+    hosts+=("$(terminal display -p '#{pid}')")
     eventually quorvel_under "$(terminal display -p '#{pane_pid}')"
 }
-# end_terminal CODE: the program has ended with this code, and the terminal goes.
+# end_terminal CODE: the program has ended with this code, and a key ends its terminal.
 end_terminal() {
     eventually test -s ended
     [[ $(cat ended) == "$1" ]] || fail "exit code $(cat ended) instead of $1"
-    terminal kill-server
+    terminal send-keys Enter
+    expect_ended
 }
 
 # A resized terminal while a slow pipe is read.
