@@ -10,11 +10,11 @@
 #include <csignal>
 #include <utility>
 
+#include "platform/console/keys.h"
+
 namespace ohmwork {
 namespace {
 
-constexpr char kCtrlC = 3;
-constexpr char kCtrlBackslash = 28;
 constexpr std::size_t kMostKeysKept = 64;
 
 // A signal handler can reach nothing else.
@@ -22,9 +22,14 @@ struct {
     std::atomic<bool> interrupted;
     std::atomic<bool> user_gone;
     int wake_up = -1;
-    bool watch_keyboard = false;
-    std::string typed;  // during a wait, for the host to take
-} signals;              // NOLINT(*-avoid-non-const-global-variables)
+} signals;  // NOLINT(*-avoid-non-const-global-variables)
+
+// The file routines wait for every program and know no host, so the terminal's keyboard, watched
+// during their waits, and what is typed meanwhile, are kept beside the signals.
+struct {
+    bool watched = false;
+    std::string typed;  // for the host to take
+} keyboard;             // NOLINT(*-avoid-non-const-global-variables)
 
 void OnSignal(int number) {
     const int earlier_error = errno;
@@ -41,12 +46,12 @@ bool TakeBreakKey() {
     const ssize_t count = read(STDIN_FILENO, &byte, 1);
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
     if (count != 1) {
-        signals.watch_keyboard = false;
+        keyboard.watched = false;
         signals.user_gone = true;
         return true;
     }
-    const bool breaks = byte == kCtrlC || byte == kCtrlBackslash;
-    if (breaks || signals.typed.size() < kMostKeysKept) signals.typed += byte;
+    const bool breaks = byte == key::Ctrl('C') || byte == key::Ctrl('\\');
+    if (breaks || keyboard.typed.size() < kMostKeysKept) keyboard.typed += byte;
     return breaks;
 }
 
@@ -79,17 +84,17 @@ void ClearWakeUp() {
     eventfd_read(signals.wake_up, &count);
 }
 
-void WatchKeyboardDuringWaits(bool watch) { signals.watch_keyboard = watch; }
+void WatchKeyboardDuringWaits(bool watch) { keyboard.watched = watch; }
 
-std::string TakeKeysTypedDuringWait() { return std::exchange(signals.typed, {}); }
+std::string TakeKeysTypedDuringWait() { return std::exchange(keyboard.typed, {}); }
 
 bool WaitUntilReady(int file, short events) {
     for (;;) {
         ClearWakeUp();
         if (SignalPending()) return false;
-        const int keyboard = signals.watch_keyboard ? STDIN_FILENO : -1;
+        const int keys = keyboard.watched ? STDIN_FILENO : -1;
         std::array<pollfd, 3> sources{
-            {{file, events, 0}, {signals.wake_up, POLLIN, 0}, {keyboard, POLLIN, 0}}};
+            {{file, events, 0}, {signals.wake_up, POLLIN, 0}, {keys, POLLIN, 0}}};
         if (poll(sources.data(), sources.size(), -1) < 0) {
             if (errno == EINTR) continue;
             return false;
