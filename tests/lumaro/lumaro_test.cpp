@@ -227,6 +227,12 @@ TEST_F(Forms, ShowEveryCoefficientWholeOrRoundedToItsRoom) {
     crowded[10] = "-1.5E-100";
     crowded[24] = "0.0200834";
     const std::string crowded_keys = "31\n1\n256\n" + Lines(crowded) + tiny + '\n';
+    // Ordinary numbers, too long for their room, stay in fixed notation and round as typed.
+    std::vector<std::string> ordinary(32, "0");
+    ordinary[0] = "0.5000000";
+    ordinary[1] = "0.1250000";
+    ordinary[2] = "0.15000000";
+    ordinary[3] = "0.500000001";
 
     struct Case {
         std::string keys;
@@ -252,6 +258,11 @@ TEST_F(Forms, ShowEveryCoefficientWholeOrRoundedToItsRoom) {
                    {18, "    b( 2 )0       b( 10 )-2E-100b( 18 )0      b( 26 )0"},
                    // Where a has no coefficient, the row is free to the screen's edge.
                    {23, "    b( 7 )0       b( 15 )0      b( 23 )0      b( 31 )-0.6413521"}}},
+             Case{"31\n1\n256\n" + Lines(ordinary) + "0.5\n",
+                  {{16, "    b( 0 )0.5     b( 8 )0       b( 16 )0      b( 24 )0      a( 1 )0.5"},
+                   {17, "    b( 1 )0.125   b( 9 )0       b( 17 )0      b( 25 )0"},
+                   {18, "    b( 2 )0.15    b( 10 )0      b( 18 )0      b( 26 )0"},
+                   {19, "    b( 3 )0.5     b( 11 )0      b( 19 )0      b( 27 )0"}}},
          }) {
         SCOPED_TRACE(keys);
         const auto outcome = Play("<F1><F3>a\nout\n" + keys);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <tuple>
 
 #include "platform/numbers/number_text.h"
@@ -77,6 +78,15 @@ TEST(NumberText, IsRoundedToTheRoomThatItHas) {
              {9.7E-100, 5, "1E-99"},
              {-1.7976931348623157E308, 6, "-2E308"},
              {0.0, 1, "0"},
+             // Fixed where scientific is as near, and halves rounded away from zero.
+             {0.5, 8, "0.5"},
+             {0.125, 8, "0.125"},
+             {0.15, 8, "0.15"},
+             {0.500000001, 8, "0.5"},
+             {0.03, 5, "0.03"},
+             {0.0200834, 5, "0.02"},
+             {0.15, 3, "0.2"},
+             {2.675, 4, "2.68"},
              // Rounded, these would carry into one more digit than the room has.
              {9.5, 1, "9"},
              {99.7, 2, "99"},
@@ -94,6 +104,9 @@ TEST(NumberText, IsRoundedToTheRoomThatItHas) {
     }
     EXPECT_EQ(FormatInWidth(0.04, 2), std::nullopt);  // "0" would be all wrong
     EXPECT_EQ(FormatInWidth(-5E-324, 6), std::nullopt);
+    EXPECT_EQ(FormatInWidth(-18.0, 2), std::nullopt);  // "-9" is off by half
+    for (const double endless : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+        EXPECT_EQ(FormatInWidth(endless, 6), std::nullopt) << endless;
 }
 
 TEST(NumberText, IsReadUpToTheFirstBadCharacter) {

@@ -97,19 +97,26 @@ std::string FormatScientific(double value, int decimals, int exponent_digits) {
 
 // The error is measured in a wider type, which holds 2E308 too.
 std::optional<std::string> FormatInWidth(double value, int width) {
+    if (!std::isfinite(value)) return std::nullopt;
     std::optional<std::string> nearest;
     long double least_error = std::abs(value) / 2.0L;
     const auto consider = [&](const std::string& text) {
         if (Length(text) > width) return;
         const long double error = std::abs(std::strtold(text.c_str(), nullptr) - value);
-        if (error < least_error || (!nearest && error == least_error)) {
+        if (error < least_error || (!nearest && error == 0)) {
             nearest = text;
             least_error = error;
         }
     };
-    // Where rounding carries into one more digit (9.5 to "10"), the digits cut short may fit. The
-    // nearest may also be the largest number below the value's power of ten (9 for 12), or the
-    // next power up, whose exponent is shorter (1E-9 for 7E-10).
+    // Rounded as the other formats round; fixed first, so that scientific wins only when nearer.
+    for (int decimals = 0; decimals < width; ++decimals) consider(FormatFixed(value, 0, decimals));
+    for (int decimals = 0; decimals < width; ++decimals) {
+        consider(CompactScientific(value, decimals));
+    }
+    if (nearest) return nearest;
+    // Where rounding carries past the room (9.5 to "10" in one place), the digits cut short may
+    // fit. The nearest may also be the largest number below the value's power of ten (9 for 12),
+    // or the next power up, whose exponent is shorter (1E-9 for 7E-10).
     const double size = std::abs(value);
     const int exponent = size > 0 ? static_cast<int>(std::floor(std::log10(size))) : 0;
     const double power = std::pow(10.0, exponent);
@@ -121,10 +128,12 @@ std::optional<std::string> FormatInWidth(double value, int width) {
     const double above = std::isfinite(power * 10) ? std::copysign(power * 10, value) : value;
     for (int decimals = 0; decimals < width; ++decimals) {
         const double unit = std::pow(10.0, -decimals);
-        for (const double shown : {value, cut_to(unit), below(unit), above})
+        for (const double shown : {cut_to(unit), below(unit), above})
             consider(FormatFixed(shown, 0, decimals));
+    }
+    for (int decimals = 0; decimals < width; ++decimals) {
         const double digit = std::pow(10.0, exponent - decimals);
-        for (const double shown : {value, cut_to(digit), below(digit / 10), above})
+        for (const double shown : {cut_to(digit), below(digit / 10), above})
             consider(CompactScientific(shown, decimals));
     }
     return nearest;

@@ -40,6 +40,7 @@ std::string FormatFree(double value);
 
 // The nearest number that the width can show, in fixed or in scientific notation ("2.5E3"), as long
 // as it is off by less than half the value, which 0 never is: "-0.6414" for -0.6413521 in seven.
+// It rounds as FormatFixed does, and is fixed where scientific is as near: "0.2" for 0.15 in three.
 std::optional<std::string> FormatInWidth(double value, int width);
 
 // Through a picture such as "+###.##": "+" always shows the sign, and each "#" is a digit.
