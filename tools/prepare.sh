@@ -1,7 +1,7 @@
 # Shared by the scripts that build: installs what is missing, then configures and builds.
 # The caller has set $root to the top of the source tree.
 
-build_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libncurses-dev libpng-dev
+build_packages=(g++ cmake ninja-build pkgconf libsdl2-dev libx11-dev libncurses-dev libpng-dev
                 console-setup-linux libgtest-dev libgmock-dev libbenchmark-dev)
 test_packages=(tmux xvfb xdotool strace)
 

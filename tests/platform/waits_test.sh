@@ -2,11 +2,13 @@
 # of the session breaks them off, and a program never writes into a pipe that it reads itself.
 source "$(dirname "$0")/host_checks.sh"
 cp "$(dirname "$0")"/../../examples/quorvel/{adder,faulty,fulladd}.txt .
+cp "$(dirname "$0")"/../../examples/zephran/MUX.ZPR .
 
 # waiting_in PID: the program sleeps until a pipe is ready, as the system shows it.
 waiting_in() { grep -qxE '(anon_)?pipe_(read|write)|do_sys_poll' "/proc/$1/wchan" 2>/dev/null; }
-# saving PID: it waits to write report.out, which it holds open only while it saves.
-saving() { [[ $(readlink "/proc/$1/fd/"*) == *report.out* ]] && waiting_in "$1"; }
+# saving PID [FILE]: it waits to write report.out, or the file, which it holds open only while it
+# saves or prints.
+saving() { [[ $(readlink "/proc/$1/fd/"*) == *${2:-report.out}* ]] && waiting_in "$1"; }
 # reading PID: it waits to read a pipe that it has opened once more, besides the one handed to it.
 reading() {
     [[ -n $(readlink "/proc/$1/fd/"* | grep '^pipe:' | sort | uniq -d) ]] && waiting_in "$1"
@@ -16,8 +18,9 @@ reading() {
 # holds the pipe, and the program does not.
 mkfifo report.out
 exec {reader}<>report.out
-# quorvel_under PID: the Quorvel that this timeout or terminal has started.
-quorvel_under() { program=$(pgrep -x -P "$1" quorvel); }
+# started_by PID NAME: $program is the program of this name that the process has started.
+started_by() { program=$(pgrep -x -P "$1" "$2"); }
+quorvel_under() { started_by "$1" quorvel; }
 for signal in TERM HUP INT; do
     printf O | timeout -s KILL 10 env OHMWORK_HOST=stream "$bin/quorvel" adder.txt report.out \
         >transcript 2>errors {reader}>&- &
@@ -47,12 +50,13 @@ done
 
 terminal() { tmux -u -f /dev/null -S "$scratch/socket" "$@"; }
 shows() { terminal capture-pane -p | grep -qF -- "$1"; }
-# in_terminal COMMAND: runs it in a terminal of 80 by 25, and its exit code goes to the file ended.
+# in_terminal COMMAND [PROGRAM]: runs it in a terminal of 80 by 25, and its exit code goes to the
+# file ended. $program is the Quorvel, or the other program, that it starts.
 in_terminal() {
     rm -f ended
     terminal new -d -x 80 -y 25 bash -c "$1; echo \$? >ended; read"
     hosts+=("$(terminal display -p '#{pid}')")
-    eventually quorvel_under "$(terminal display -p '#{pane_pid}')"
+    eventually started_by "$(terminal display -p '#{pane_pid}')" "${2:-quorvel}"
 }
 # end_terminal CODE: the program has ended with this code, and a key ends its terminal.
 end_terminal() {
@@ -85,3 +89,101 @@ eventually saving "$program"
 terminal send-keys C-c
 end_terminal 1
 exec {reader}>&-
+
+
+# A printer that takes nothing until the test lets it: a pipe that is full, and held open by a
+# reader that never reads.
+mkfifo printer
+hold_printer() {
+    sleep 600 <>printer &
+    holder=$!
+    eventually test "$(readlink "/proc/$holder/fd/0")" -ef printer
+    dd if=/dev/zero of=printer oflag=nonblock bs=512 2>/dev/null || true
+}
+release_printer() {
+    kill "$holder"
+    expect_exit "$holder" 143
+}
+# drain_printer: reads what the pipe holds, and what is printed, until the printer is closed.
+drain_printer() {
+    cat <printer >/dev/null &
+    local reader=$!
+    eventually test "$(readlink "/proc/$reader/fd/0")" -ef printer
+    release_printer
+    expect_exit "$reader" 0
+}
+zephran=(env OHMWORK_HOST=terminal LPT1=printer "$bin/zephran")
+# print_in_terminal: past the title, Zephran loads a drawing and waits to print it.
+print_in_terminal() {
+    eventually shows 'Press a key'
+    terminal send-keys Space
+    eventually shows 'Gates, Connect'
+    terminal send-keys -l lymux
+    terminal send-keys Enter p 1
+    eventually saving "$program" printer
+}
+# Typed while Zephran waits to print, and the same keys on the stream host.
+typed_keys=(t x y z Escape)
+same_keys=" lymux"$'\n''p1txyz<Esc>'
+
+# Keys typed in a terminal while a wait goes on reach the program afterwards, in order.
+hold_printer
+in_terminal "${zephran[*]@Q}" zephran
+print_in_terminal
+terminal send-keys "${typed_keys[@]}"
+drain_printer
+terminal send-keys F12
+expect_same_screen zephran "$same_keys"
+terminal send-keys q y
+end_terminal 0
+
+# A terminal that goes during a wait, with no hang-up to say so, is the user's leaving.
+hold_printer
+rm -f ended
+terminal new -d -x 80 -y 25 setsid -w sh -c '"$@"; echo $? >ended' sh "${zephran[@]}"
+hosts+=("$(terminal display -p '#{pid}')")
+eventually started_by "$(terminal display -p '#{pane_pid}')" sh
+eventually started_by "$program" zephran
+print_in_terminal
+terminal kill-server
+eventually test -s ended
+[[ $(cat ended) == 255 ]] || fail "exit code $(cat ended) instead of 255 when the terminal went"
+release_printer
+
+# In a window, the same keys break a wait off, closing the window is the user's leaving, and what
+# is typed meanwhile reaches the program afterwards.
+start_display
+print_in_window() {
+    LPT1=printer OHMWORK_HOST=window "$bin/zephran" >last_screen &
+    program=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zephran$')
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+    xdotool key space
+    sleep 0.5
+    xdotool type lymux
+    xdotool key Return p 1
+    eventually saving "$program" printer
+}
+hold_printer
+for key in ctrl+c ctrl+backslash; do
+    print_in_window
+    xdotool key "$key" F12
+    eventually grep -qF 'Not printed: The printer is not ready.' screen-001.txt
+    rm screen-001.*
+    xdotool key Return q y
+    expect_exit "$program" 0
+done
+print_in_window
+xdotool windowclose "$window"
+expect_exit "$program" 255
+[[ -p printer ]] || fail "the printer did not stay a pipe"
+release_printer
+hold_printer
+print_in_window
+xdotool key "${typed_keys[@]}"
+drain_printer
+xdotool key F12
+expect_same_screen zephran "$same_keys"
+xdotool key q y
+expect_exit "$program" 0

@@ -1,9 +1,11 @@
 // The host for a text terminal; the only file that knows ncurses.
 
 #include <langinfo.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <map>
 
@@ -24,6 +26,7 @@ namespace {
 constexpr int kSequenceDelayMs = 20;  // between the bytes of one key
 constexpr int kCtrlBackslash = 28;
 constexpr int kRubOut = 127;
+constexpr std::size_t kMostKeysKept = 64;  // of those typed during one wait for a file
 
 // The PC counts blue, green, red; a terminal red, green, blue.
 int TerminalColour(Colour colour) {
@@ -109,6 +112,22 @@ std::optional<Event> KeyBeginningWith(int byte) {
     }
 }
 
+// While a file is awaited, Ctrl-C and Ctrl-\ break the wait off; the bytes typed meanwhile are
+// kept for the program, and past the keys kept only those that break it. A terminal that has gone
+// means that the user has.
+Watched TakeTypedDuringWait(std::string& typed) {
+    for (pollfd keys{STDIN_FILENO, POLLIN, 0}; poll(&keys, 1, 0) > 0;) {
+        char byte = 0;
+        const ssize_t count = read(STDIN_FILENO, &byte, 1);
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) return Watched::kNothing;
+        if (count != 1) return Watched::kUserGone;
+        const bool breaks = byte == key::Ctrl('C') || byte == key::Ctrl('\\');
+        if (breaks || typed.size() < kMostKeysKept) typed += byte;
+        if (breaks) return Watched::kBreak;
+    }
+    return Watched::kNothing;
+}
+
 void PaintCell(Point place, const TerminalCell& cell) {
     attr_t attributes = cell.blinks ? A_BLINK : A_NORMAL;
     int foreground = TerminalColour(cell.foreground);
@@ -134,7 +153,7 @@ public:
         nonl();
         timeout(0);
         start_color();
-        WatchKeyboardDuringWaits(true);
+        WatchKeyboard();
     }
 
     ~TerminalHost() override {
@@ -145,7 +164,7 @@ public:
     std::optional<Event> NextEvent(const Screen& screen, Deadline deadline) override {
         if (pacer_.ShouldPaint(deadline)) Paint(screen);
         // Keys typed while a file was awaited come first, in the order typed.
-        const std::string typed = TakeKeysTypedDuringWait();
+        const std::string typed = std::exchange(typed_during_wait_, {});
         std::for_each(typed.rbegin(), typed.rend(),
                       [](char byte) { ungetch(static_cast<unsigned char>(byte)); });
         for (bool readable = false;;) {
@@ -173,7 +192,7 @@ public:
         const char* clear = tigetstr("clear");
         if (result && clear != nullptr) putp(clear);
         refresh();
-        WatchKeyboardDuringWaits(true);
+        WatchKeyboard();
         return result;
     }
 
@@ -183,8 +202,13 @@ public:
     }
 
 private:
+    void WatchKeyboard() {
+        WatchDuringWaits(
+            {STDIN_FILENO, [this] { return TakeTypedDuringWait(typed_during_wait_); }});
+    }
+
     static void Release() {
-        WatchKeyboardDuringWaits(false);
+        WatchDuringWaits({});
         if (!isendwin()) endwin();
     }
 
@@ -201,6 +225,7 @@ private:
     }
 
     SCREEN* terminal_;
+    std::string typed_during_wait_;
     TerminalView view_;
     FramePacer pacer_;
 };

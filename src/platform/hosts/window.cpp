@@ -10,6 +10,10 @@
 #include "platform/hosts/frame_pacer.h"
 #include "platform/hosts/hosts.h"
 #include "platform/hosts/process.h"
+#include "platform/system/signals.h"
+
+// Last, for the display's own names are macros.
+#include <SDL_syswm.h>
 
 namespace ohmwork {
 namespace {
@@ -99,6 +103,38 @@ SDL_Rect StretchRows(const Pixels& picture, int first, int last, SDL_Surface& wi
     return place;
 }
 
+// Another program can take the window away, after which the display reports an error for each
+// request about it. The errors of the display's own library would end the program.
+struct {
+    Window window = 0;
+    XErrorHandler earlier = nullptr;
+} display_errors;  // NOLINT(*-avoid-non-const-global-variables)
+
+int OnDisplayError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->resourceid == display_errors.window) return 0;
+    return display_errors.earlier == nullptr ? 0 : display_errors.earlier(display, error);
+}
+
+// Where the window is on an X display: its number, and the connection that is readable when an
+// event comes. Nothing on another kind of display.
+struct X11Place {
+    Window window = 0;
+    int connection = -1;
+};
+
+X11Place PlaceOnX11(SDL_Window* window) {
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window, &system) == SDL_FALSE || system.subsystem != SDL_SYSWM_X11)
+        return {};
+    return {system.info.x11.window, ConnectionNumber(system.info.x11.display)};
+}
+
+bool BreaksWait(const Event& event) {
+    return event.kind == Event::Kind::kBreak ||
+           (event.kind == Event::Kind::kKey && event.key == key::Ctrl('C'));
+}
+
 // Discards the standard error stream for as long as it lives.
 class MutedErrors {
 public:
@@ -120,12 +156,24 @@ private:
 
 class WindowHost : public Host {
 public:
-    explicit WindowHost(SDL_Window* window) : window_(window) { SDL_StartTextInput(); }
+    explicit WindowHost(SDL_Window* window) : window_(window) {
+        SDL_StartTextInput();
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        const X11Place place = PlaceOnX11(window);
+        if (place.window != 0) {
+            display_errors.window = place.window;
+            display_errors.earlier = XSetErrorHandler(OnDisplayError);
+        }
+        WatchDuringWaits({place.connection, [this] { return TakeEventsDuringWait(); }});
+    }
 
     // The hidden window goes with the process. Destroying it here can overtake a wake-up that SDL
     // has sent it over a second connection, and the X error that follows would change the exit
     // code.
-    ~WindowHost() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+    ~WindowHost() override {
+        WatchDuringWaits({});
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 
     std::optional<Event> NextEvent(const Screen& screen, Deadline deadline) override {
         for (;;) {
@@ -170,7 +218,7 @@ public:
     }
 
     void Finish(const Screen& screen) override {
-        SDL_HideWindow(window_);
+        if (!closed_) SDL_HideWindow(window_);
         SDL_PumpEvents();
         LeaveScreenText(screen);
     }
@@ -188,8 +236,17 @@ private:
         return SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     }
 
+    static bool IsDestroyed(const SDL_Event& event) {
+        if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+            return false;
+        const XEvent& happened = event.syswm.msg->msg.x11.event;
+        return happened.type == DestroyNotify &&
+               happened.xdestroywindow.window == display_errors.window;
+    }
+
     void Take(const SDL_Event& event) {
-        if (event.type == SDL_QUIT) closed_ = true;
+        // Closed, or taken away by another program.
+        if (event.type == SDL_QUIT || IsDestroyed(event)) closed_ = true;
         if (event.type == SDL_WINDOWEVENT) shown_ = {};
         if (event.type == SDL_KEYDOWN) {
             const auto control = ControlKey(event.key.keysym);
@@ -202,6 +259,17 @@ private:
                 if (IsPrintable(code)) events_.emplace_back(code);
             }
         }
+    }
+
+    // While a file is awaited, what happens in the window is kept for the program; the keys of
+    // Ctrl-Break and Ctrl-C break the wait off, and so does closing the window.
+    Watched TakeEventsDuringWait() {
+        const std::size_t earlier = events_.size();
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) Take(event);
+        if (closed_) return Watched::kUserGone;
+        const bool breaks = std::any_of(events_.begin() + static_cast<std::ptrdiff_t>(earlier),
+                                        events_.end(), BreaksWait);
+        return breaks ? Watched::kBreak : Watched::kNothing;
     }
 
     // Only the rows that have changed, so that a blinking cursor costs next to nothing.

@@ -2,7 +2,6 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -10,12 +9,10 @@
 #include <csignal>
 #include <utility>
 
-#include "platform/console/keys.h"
-
 namespace ohmwork {
 namespace {
 
-constexpr std::size_t kMostKeysKept = 64;
+constexpr int kLookEveryMs = 100;  // at a watch without a descriptor
 
 // A signal handler can reach nothing else.
 struct {
@@ -24,12 +21,9 @@ struct {
     int wake_up = -1;
 } signals;  // NOLINT(*-avoid-non-const-global-variables)
 
-// The file routines wait for every program and know no host, so the terminal's keyboard, watched
-// during their waits, and what is typed meanwhile, are kept beside the signals.
-struct {
-    bool watched = false;
-    std::string typed;  // for the host to take
-} keyboard;             // NOLINT(*-avoid-non-const-global-variables)
+// The file routines wait for every program and know no host, so what a host watches during their
+// waits is kept beside the signals.
+WaitWatch watch;  // NOLINT(*-avoid-non-const-global-variables)
 
 void OnSignal(int number) {
     const int earlier_error = errno;
@@ -37,22 +31,6 @@ void OnSignal(int number) {
     if (number == SIGHUP || number == SIGTERM || number == SIGPIPE) signals.user_gone = true;
     eventfd_write(signals.wake_up, 1);
     errno = earlier_error;
-}
-
-// A key typed during a wait; true for one that breaks it off. Past the keys kept, only those that
-// break it are kept. A terminal that has gone means that the user has.
-bool TakeBreakKey() {
-    char byte = 0;
-    const ssize_t count = read(STDIN_FILENO, &byte, 1);
-    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return false;
-    if (count != 1) {
-        keyboard.watched = false;
-        signals.user_gone = true;
-        return true;
-    }
-    const bool breaks = byte == key::Ctrl('C') || byte == key::Ctrl('\\');
-    if (breaks || keyboard.typed.size() < kMostKeysKept) keyboard.typed += byte;
-    return breaks;
 }
 
 }  // namespace
@@ -84,23 +62,24 @@ void ClearWakeUp() {
     eventfd_read(signals.wake_up, &count);
 }
 
-void WatchKeyboardDuringWaits(bool watch) { keyboard.watched = watch; }
-
-std::string TakeKeysTypedDuringWait() { return std::exchange(keyboard.typed, {}); }
+void WatchDuringWaits(WaitWatch watched) { watch = std::move(watched); }
 
 bool WaitUntilReady(int file, short events) {
     for (;;) {
         ClearWakeUp();
         if (SignalPending()) return false;
-        const int keys = keyboard.watched ? STDIN_FILENO : -1;
-        std::array<pollfd, 3> sources{
-            {{file, events, 0}, {signals.wake_up, POLLIN, 0}, {keys, POLLIN, 0}}};
-        if (poll(sources.data(), sources.size(), -1) < 0) {
-            if (errno == EINTR) continue;
+        if (const Watched seen = watch.take ? watch.take() : Watched::kNothing;
+            seen != Watched::kNothing) {
+            if (seen == Watched::kUserGone) signals.user_gone = true;
             return false;
         }
+        const bool looks = watch.take && watch.descriptor < 0;
+        std::array<pollfd, 3> sources{{{file, events, 0},
+                                       {signals.wake_up, POLLIN, 0},
+                                       {watch.take ? watch.descriptor : -1, POLLIN, 0}}};
+        if (poll(sources.data(), sources.size(), looks ? kLookEveryMs : -1) < 0 && errno != EINTR)
+            return false;
         if (sources[0].revents != 0) return true;
-        if (sources[2].revents != 0 && TakeBreakKey()) return false;
     }
 }
 

@@ -1,8 +1,8 @@
 // This process's signals, and the waits that they break off.
 #pragma once
 
+#include <functional>
 #include <optional>
-#include <string>
 
 namespace ohmwork {
 
@@ -26,14 +26,21 @@ void ForgetBreak();
 int SignalWakeUp();
 void ClearWakeUp();
 
-// While a terminal's keys come raw, Ctrl-C and Ctrl-\ are bytes and no signal: a wait for a file
-// then watches the keyboard too, and keeps what is typed meanwhile for the host to take.
-void WatchKeyboardDuringWaits(bool watch);
-std::string TakeKeysTypedDuringWait();
+// What a wait for a file watches besides: a host's keyboard or window, whose events the host keeps
+// for the program. `take` takes what has come without blocking, and says whether it breaks the wait
+// off. The descriptor is readable when something may have come; without one, `take` is called ten
+// times a second.
+enum class Watched { kNothing, kBreak, kUserGone };
+struct WaitWatch {
+    int descriptor = -1;
+    std::function<Watched()> take;
+};
+// Until the next call; WaitWatch{} watches nothing.
+void WatchDuringWaits(WaitWatch watch);
 
 // Sleeps until the descriptor is ready for the poll events, or a Ctrl-Break (false, and left for
-// the program to take), that the user has gone (false) or an error. Another signal, such as a
-// resized terminal's, does not end the wait.
+// the program to take), that the user has gone (false) or an error; the watch can say either of
+// the first two. Another signal, such as a resized terminal's, does not end the wait.
 bool WaitUntilReady(int file, short events);
 
 }  // namespace ohmwork
