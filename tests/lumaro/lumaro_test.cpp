@@ -233,6 +233,9 @@ TEST_F(Forms, ShowEveryCoefficientWholeOrRoundedToItsRoom) {
     ordinary[1] = "0.1250000";
     ordinary[2] = "0.15000000";
     ordinary[3] = "0.500000001";
+    // Given room, a number shows the digits that were typed, not those of its binary fraction.
+    std::vector<std::string> wide(11, "0");
+    wide[0] = "0.100000000000000000000000000000000000001";
 
     struct Case {
         std::string keys;
@@ -263,6 +266,9 @@ TEST_F(Forms, ShowEveryCoefficientWholeOrRoundedToItsRoom) {
                    {17, "    b( 1 )0.125   b( 9 )0       b( 17 )0      b( 25 )0"},
                    {18, "    b( 2 )0.15    b( 10 )0      b( 18 )0      b( 26 )0"},
                    {19, "    b( 3 )0.5     b( 11 )0      b( 19 )0      b( 27 )0"}}},
+             Case{"10\n2\n256\n" + Lines(wide) + Lines({"0.1000000000000", "0.50000000000000"}),
+                  {{16, "    b( 0 )0.1     b( 8 )0" + std::string(35, ' ') + "a( 1 )0.1"},
+                   {17, "    b( 1 )0       b( 9 )0" + std::string(35, ' ') + "a( 2 )0.5"}}},
          }) {
         SCOPED_TRACE(keys);
         const auto outcome = Play("<F1><F3>a\nout\n" + keys);

@@ -87,6 +87,11 @@ TEST(NumberText, IsRoundedToTheRoomThatItHas) {
              {0.0200834, 5, "0.02"},
              {0.15, 3, "0.2"},
              {2.675, 4, "2.68"},
+             // Given room, the digits typed and not those of the binary fraction.
+             {0.1, 22, "0.1"},
+             {1.0 / 3, 22, "0.3333333333333333"},
+             {1.2345678901234567E-30, 24, "1.2345678901234567E-30"},
+             {-1E-7, 24, "-0.0000001"},
              // Rounded, these would carry into one more digit than the room has.
              {9.5, 1, "9"},
              {99.7, 2, "99"},

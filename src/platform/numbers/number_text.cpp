@@ -95,14 +95,16 @@ std::string FormatScientific(double value, int decimals, int exponent_digits) {
     return Concat(value < 0 ? '-' : ' ', mantissa, ExponentSuffix(exponent, exponent_digits));
 }
 
-// The error is measured in a wider type, which holds 2E308 too.
+// The error is measured in a wider type, which holds 2E308 too. A text that reads back as the value
+// itself is exact: digits beyond it would show the binary fraction, not what was typed.
 std::optional<std::string> FormatInWidth(double value, int width) {
     if (!std::isfinite(value)) return std::nullopt;
     std::optional<std::string> nearest;
     long double least_error = std::abs(value) / 2.0L;
     const auto consider = [&](const std::string& text) {
         if (Length(text) > width) return;
-        const long double error = std::abs(std::strtold(text.c_str(), nullptr) - value);
+        const bool exact = std::strtod(text.c_str(), nullptr) == value;
+        const long double error = exact ? 0 : std::abs(std::strtold(text.c_str(), nullptr) - value);
         if (error < least_error || (!nearest && error == 0)) {
             nearest = text;
             least_error = error;
