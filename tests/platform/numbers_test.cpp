@@ -87,6 +87,10 @@ TEST(NumberText, IsRoundedToTheRoomThatItHas) {
              {0.0200834, 5, "0.02"},
              {0.15, 3, "0.2"},
              {2.675, 4, "2.68"},
+             {1.005, 4, "1.01"},
+             {0.092805, 7, "0.09281"},
+             {-2.05E-10, 8, "-2.1E-10"},
+             {0.000805, 6, "0.0008"},
              // Given room, the digits typed and not those of the binary fraction.
              {0.1, 22, "0.1"},
              {1.0 / 3, 22, "0.3333333333333333"},

@@ -99,27 +99,45 @@ std::string FormatScientific(double value, int decimals, int exponent_digits) {
 // itself is exact: digits beyond it would show the binary fraction, not what was typed.
 std::optional<std::string> FormatInWidth(double value, int width) {
     if (!std::isfinite(value)) return std::nullopt;
+    const double size = std::abs(value);
+    // The digits typed lie anywhere within the value's last binary place, so two texts whose
+    // errors differ by less are as near: 1 and 1.01 for 1.005.
+    const long double tie = std::nextafter(size, HUGE_VAL) - size;
     std::optional<std::string> nearest;
-    long double least_error = std::abs(value) / 2.0L;
-    const auto consider = [&](const std::string& text) {
+    long double shown_nearest = 0;
+    bool nearest_is_fixed = true;
+    long double least_error = size / 2.0L;
+    const auto consider = [&](const std::string& text, bool fixed) {
         if (Length(text) > width) return;
         const bool exact = std::strtod(text.c_str(), nullptr) == value;
-        const long double error = exact ? 0 : std::abs(std::strtold(text.c_str(), nullptr) - value);
-        if (error < least_error || (!nearest && error == 0)) {
+        const long double shown = std::strtold(text.c_str(), nullptr);
+        const long double error = exact ? 0 : std::abs(shown - value);
+        // Of two as near, the fixed one; of two of a kind, the one away from zero, as a half
+        // rounds.
+        const bool nearer =
+            nearest
+                ? least_error != 0 && (exact || error < least_error - tie ||
+                                       (error <= least_error + tie && fixed == nearest_is_fixed &&
+                                        std::abs(shown) > std::abs(shown_nearest)))
+                : error < least_error || error == 0;
+        if (nearer) {
             nearest = text;
+            shown_nearest = shown;
+            nearest_is_fixed = fixed;
             least_error = error;
         }
     };
     // Rounded as the other formats round; fixed first, so that scientific wins only when nearer.
-    for (int decimals = 0; decimals < width; ++decimals) consider(FormatFixed(value, 0, decimals));
     for (int decimals = 0; decimals < width; ++decimals) {
-        consider(CompactScientific(value, decimals));
+        consider(FormatFixed(value, 0, decimals), true);
+    }
+    for (int decimals = 0; decimals < width; ++decimals) {
+        consider(CompactScientific(value, decimals), false);
     }
     if (nearest) return nearest;
     // Where rounding carries past the room (9.5 to "10" in one place), the digits cut short may
     // fit. The nearest may also be the largest number below the value's power of ten (9 for 12),
     // or the next power up, whose exponent is shorter (1E-9 for 7E-10).
-    const double size = std::abs(value);
     const int exponent = size > 0 ? static_cast<int>(std::floor(std::log10(size))) : 0;
     const double power = std::pow(10.0, exponent);
     const auto cut_to = [size, value](double unit) {
@@ -131,12 +149,12 @@ std::optional<std::string> FormatInWidth(double value, int width) {
     for (int decimals = 0; decimals < width; ++decimals) {
         const double unit = std::pow(10.0, -decimals);
         for (const double shown : {cut_to(unit), below(unit), above})
-            consider(FormatFixed(shown, 0, decimals));
+            consider(FormatFixed(shown, 0, decimals), true);
     }
     for (int decimals = 0; decimals < width; ++decimals) {
         const double digit = std::pow(10.0, exponent - decimals);
         for (const double shown : {cut_to(digit), below(digit / 10), above})
-            consider(CompactScientific(shown, decimals));
+            consider(CompactScientific(shown, decimals), false);
     }
     return nearest;
 }
