@@ -137,6 +137,17 @@ expect_same_screen zephran "$same_keys"
 terminal send-keys q y
 end_terminal 0
 
+# Keys typed ahead during a wait keep their place before those typed during the next one: here a
+# second print, which also waits, after the first is broken off.
+hold_printer
+in_terminal "${zephran[*]@Q}" zephran
+print_in_terminal
+terminal send-keys Enter p 1 Enter t A B C-c C D C-c Escape F12
+expect_same_screen zephran " lymux"$'\n''p1p1tAB<^C>CD<Esc>'
+terminal send-keys q y
+release_printer
+end_terminal 0
+
 # A terminal that goes during a wait, with no hang-up to say so, is the user's leaving.
 hold_printer
 rm -f ended

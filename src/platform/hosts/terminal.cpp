@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <deque>
 #include <map>
 
 #include "platform/hosts/frame_pacer.h"
@@ -33,13 +34,26 @@ int TerminalColour(Colour colour) {
     return (colour & 0b1010) | (colour & 1) << 2 | (colour & 4) >> 2;
 }
 
+// What the keyboard has sent and the host has not yet taken, oldest first: the bytes kept during a
+// wait for a file, and those that a key turned out not to use. They come before what the terminal
+// sends next, in this order, which ungetch would not keep for bytes put back at different times.
+using Unread = std::deque<int>;
+
+// The next byte, waiting as long as the terminal's timeout says.
+int NextByte(Unread& unread) {
+    if (unread.empty()) return getch();
+    const int byte = unread.front();
+    unread.pop_front();
+    return byte;
+}
+
 // The next byte of the same key, if one comes at once and is accepted.
-std::optional<char> TakeByte(bool (*accepted)(int)) {
+std::optional<char> TakeByte(Unread& unread, bool (*accepted)(int)) {
     timeout(kSequenceDelayMs);
-    const int byte = getch();
+    const int byte = NextByte(unread);
     timeout(0);
     if (accepted(byte)) return static_cast<char>(byte);
-    if (byte != ERR) ungetch(byte);
+    if (byte != ERR) unread.push_front(byte);
     return std::nullopt;
 }
 
@@ -76,24 +90,25 @@ std::optional<Event> SequenceKey(std::string_view sequence) {
 }
 
 // Esc itself, or the key whose sequence it begins. An unknown sequence is dropped whole.
-std::optional<Event> EscapeKey() {
-    const auto opening = TakeByte([](int byte) { return byte == '[' || byte == 'O'; });
+std::optional<Event> EscapeKey(Unread& unread) {
+    const auto opening = TakeByte(unread, [](int byte) { return byte == '[' || byte == 'O'; });
     if (!opening) return key::kEsc;
     std::string sequence;
-    while (const auto next = TakeByte([](int byte) { return byte >= ' ' && byte <= '~'; })) {
+    while (const auto next =
+               TakeByte(unread, [](int byte) { return byte >= ' ' && byte <= '~'; })) {
         sequence += *next;
         if (*next >= '@' && sequence != "[") return SequenceKey(sequence);
     }
     if (!sequence.empty()) return std::nullopt;
-    ungetch(*opening);
+    unread.push_front(*opening);
     return key::kEsc;
 }
 
 // A character such as § is shown by a control code, but must not act as that control key.
-std::optional<Event> AccentedKey(char first) {
+std::optional<Event> AccentedKey(Unread& unread, char first) {
     std::string bytes{first};
     while (Length(bytes) < Utf8Length(first)) {
-        const auto next = TakeByte([](int byte) { return byte >= 0x80 && byte < 0xC0; });
+        const auto next = TakeByte(unread, [](int byte) { return byte >= 0x80 && byte < 0xC0; });
         if (!next) break;
         bytes += *next;
     }
@@ -101,14 +116,14 @@ std::optional<Event> AccentedKey(char first) {
     return IsPrintable(code) ? std::optional<Event>(code) : std::nullopt;
 }
 
-std::optional<Event> KeyBeginningWith(int byte) {
+std::optional<Event> KeyBeginningWith(Unread& unread, int byte) {
     switch (byte) {
         case 0: return std::nullopt;
-        case key::kEsc: return EscapeKey();
+        case key::kEsc: return EscapeKey(unread);
         case kCtrlBackslash: return Event::Kind::kBreak;
         case kRubOut: return key::kBackspace;
         case '\n': return key::kEnter;  // typed ahead, before the terminal was ours
-        default: return byte < 0x80 ? Event(byte) : AccentedKey(static_cast<char>(byte));
+        default: return byte < 0x80 ? Event(byte) : AccentedKey(unread, static_cast<char>(byte));
     }
 }
 
@@ -164,19 +179,18 @@ public:
     std::optional<Event> NextEvent(const Screen& screen, Deadline deadline) override {
         if (pacer_.ShouldPaint(deadline)) Paint(screen);
         // Keys typed while a file was awaited come first, in the order typed.
-        const std::string typed = std::exchange(typed_during_wait_, {});
-        std::for_each(typed.rbegin(), typed.rend(),
-                      [](char byte) { ungetch(static_cast<unsigned char>(byte)); });
+        for (const char byte : std::exchange(typed_during_wait_, {}))
+            unread_.push_back(static_cast<unsigned char>(byte));
         for (bool readable = false;;) {
             if (const auto signal = SignalEvent()) return signal;
-            const int byte = getch();
+            const int byte = NextByte(unread_);
             if (byte == ERR) {
                 if (readable && isatty(STDIN_FILENO) == 0) return Event::Kind::kUserGone;
                 if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
                 readable = SleepUntilInput(deadline);
             } else if (byte == KEY_RESIZE) {
                 Paint(screen);
-            } else if (const auto event = KeyBeginningWith(byte)) {
+            } else if (const auto event = KeyBeginningWith(unread_, byte)) {
                 return event;
             }
         }
@@ -226,6 +240,7 @@ private:
 
     SCREEN* terminal_;
     std::string typed_during_wait_;
+    Unread unread_;
     TerminalView view_;
     FramePacer pacer_;
 };
