@@ -164,7 +164,7 @@ release_printer
 # In a window, the same keys break a wait off, closing the window is the user's leaving, and what
 # is typed meanwhile reaches the program afterwards.
 start_display
-print_in_window() {
+open_in_window() {
     LPT1=printer OHMWORK_HOST=window "$bin/zephran" >last_screen &
     program=$!
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Zephran$')
@@ -173,7 +173,11 @@ print_in_window() {
     xdotool key space
     sleep 0.5
     xdotool type lymux
-    xdotool key Return p 1
+    xdotool key Return
+}
+print_in_window() {
+    open_in_window
+    xdotool key p 1
     eventually saving "$program" printer
 }
 hold_printer
@@ -185,6 +189,17 @@ for key in ctrl+c ctrl+backslash; do
     xdotool key Return q y
     expect_exit "$program" 0
 done
+# Typed ahead with the keys that begin the wait, and taken by the window with them, Ctrl-C breaks
+# it off as a terminal's does.
+open_in_window
+kill -STOP "$program"
+xdotool key p 1 ctrl+c
+kill -CONT "$program"
+xdotool key F12
+eventually grep -qF 'Not printed: The printer is not ready.' screen-001.txt
+rm screen-001.*
+xdotool key Return q y
+expect_exit "$program" 0
 print_in_window
 xdotool windowclose "$window"
 expect_exit "$program" 255

@@ -183,6 +183,7 @@ public:
             if (!events_.empty()) {
                 const Event event = events_.front();
                 events_.pop_front();
+                if (spent_ > 0) --spent_;
                 return event;
             }
             const Deadline now = std::chrono::steady_clock::now();
@@ -262,13 +263,15 @@ private:
     }
 
     // While a file is awaited, what happens in the window is kept for the program; the keys of
-    // Ctrl-Break and Ctrl-C break the wait off, and so does closing the window.
+    // Ctrl-Break and Ctrl-C break the wait off, and so does closing the window. A key that the
+    // program has not yet taken counts too, as it does in a terminal, unless it has already broken
+    // off a wait.
     Watched TakeEventsDuringWait() {
-        const std::size_t earlier = events_.size();
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Take(event);
         if (closed_) return Watched::kUserGone;
-        const bool breaks = std::any_of(events_.begin() + static_cast<std::ptrdiff_t>(earlier),
+        const bool breaks = std::any_of(events_.begin() + static_cast<std::ptrdiff_t>(spent_),
                                         events_.end(), BreaksWait);
+        if (breaks) spent_ = events_.size();
         return breaks ? Watched::kBreak : Watched::kNothing;
     }
 
@@ -299,6 +302,7 @@ private:
     Pixels shown_;
     Colour border_ = kBlack;
     std::deque<Event> events_;
+    std::size_t spent_ = 0;  // the first events, whose breaks have broken off a wait
     bool key_is_taken_ = false;
     bool closed_ = false;
 };
