@@ -94,10 +94,12 @@ exec {reader}>&-
 # A printer that takes nothing until the test lets it: a pipe that is full, and held open by a
 # reader that never reads.
 mkfifo printer
+# reads_printer PID: the process has the printer as its standard input.
+reads_printer() { [[ $(readlink "/proc/$1/fd/0") -ef printer ]]; }
 hold_printer() {
     sleep 600 <>printer &
     holder=$!
-    eventually test "$(readlink "/proc/$holder/fd/0")" -ef printer
+    eventually reads_printer "$holder"
     dd if=/dev/zero of=printer oflag=nonblock bs=512 2>/dev/null || true
 }
 release_printer() {
@@ -108,7 +110,7 @@ release_printer() {
 drain_printer() {
     cat <printer >/dev/null &
     local reader=$!
-    eventually test "$(readlink "/proc/$reader/fd/0")" -ef printer
+    eventually reads_printer "$reader"
     release_printer
     expect_exit "$reader" 0
 }
