@@ -79,6 +79,52 @@ std::string CompactScientific(double value, int decimals) {
     return std::string(Trimmed(text));
 }
 
+enum Notation : bool { kScientific, kFixed };
+
+// Of the texts considered, the one nearest to a value that fits in the width, as long as it is off
+// by less than half the value.
+class NearestText {
+public:
+    NearestText(double value, int width) : value_(value), width_(width) {}
+
+    void Consider(const std::string& text, Notation notation) {
+        if (Length(text) > width_) return;
+        const long double shown = std::strtold(text.c_str(), nullptr);
+        // A text that reads back as the value itself is exact: digits beyond it would show the
+        // binary fraction, not what was typed.
+        const bool exact = std::strtod(text.c_str(), nullptr) == value_;
+        const long double error = exact ? 0 : std::abs(shown - value_);
+        if (!IsNearer(shown, error, notation)) return;
+        text_ = text;
+        shown_ = shown;
+        notation_ = notation;
+        least_error_ = error;
+    }
+
+    std::optional<std::string> Text() const { return text_; }
+
+private:
+    bool IsNearer(long double shown, long double error, Notation notation) const {
+        if (!text_) return error < least_error_ || error == 0;
+        if (least_error_ == 0) return false;
+        if (error == 0 || error < least_error_ - tie_) return true;
+        // As near: of two of a kind, the one away from zero, as a half rounds; else the fixed one,
+        // which comes first.
+        return error <= least_error_ + tie_ && notation == notation_ &&
+               std::abs(shown) > std::abs(shown_);
+    }
+
+    double value_;
+    int width_;
+    // The digits typed lie anywhere within the value's last binary place, so two texts whose
+    // errors differ by less are as near: 1 and 1.01 for 1.005.
+    long double tie_ = std::nextafter(std::abs(value_), HUGE_VAL) - std::abs(value_);
+    std::optional<std::string> text_;
+    long double shown_ = 0;
+    Notation notation_ = kFixed;
+    long double least_error_ = std::abs(value_) / 2.0L;
+};
+
 }  // namespace
 
 std::string FormatInteger(std::int64_t value, int width) {
@@ -95,49 +141,22 @@ std::string FormatScientific(double value, int decimals, int exponent_digits) {
     return Concat(value < 0 ? '-' : ' ', mantissa, ExponentSuffix(exponent, exponent_digits));
 }
 
-// The error is measured in a wider type, which holds 2E308 too. A text that reads back as the value
-// itself is exact: digits beyond it would show the binary fraction, not what was typed.
+// The error is measured in a wider type, which holds 2E308 too.
 std::optional<std::string> FormatInWidth(double value, int width) {
     if (!std::isfinite(value)) return std::nullopt;
-    const double size = std::abs(value);
-    // The digits typed lie anywhere within the value's last binary place, so two texts whose
-    // errors differ by less are as near: 1 and 1.01 for 1.005.
-    const long double tie = std::nextafter(size, HUGE_VAL) - size;
-    std::optional<std::string> nearest;
-    long double shown_nearest = 0;
-    bool nearest_is_fixed = true;
-    long double least_error = size / 2.0L;
-    const auto consider = [&](const std::string& text, bool fixed) {
-        if (Length(text) > width) return;
-        const bool exact = std::strtod(text.c_str(), nullptr) == value;
-        const long double shown = std::strtold(text.c_str(), nullptr);
-        const long double error = exact ? 0 : std::abs(shown - value);
-        // Of two as near, the fixed one; of two of a kind, the one away from zero, as a half
-        // rounds.
-        const bool nearer =
-            nearest
-                ? least_error != 0 && (exact || error < least_error - tie ||
-                                       (error <= least_error + tie && fixed == nearest_is_fixed &&
-                                        std::abs(shown) > std::abs(shown_nearest)))
-                : error < least_error || error == 0;
-        if (nearer) {
-            nearest = text;
-            shown_nearest = shown;
-            nearest_is_fixed = fixed;
-            least_error = error;
-        }
-    };
+    NearestText nearest(value, width);
     // Rounded as the other formats round; fixed first, so that scientific wins only when nearer.
     for (int decimals = 0; decimals < width; ++decimals) {
-        consider(FormatFixed(value, 0, decimals), true);
+        nearest.Consider(FormatFixed(value, 0, decimals), kFixed);
     }
     for (int decimals = 0; decimals < width; ++decimals) {
-        consider(CompactScientific(value, decimals), false);
+        nearest.Consider(CompactScientific(value, decimals), kScientific);
     }
-    if (nearest) return nearest;
+    if (nearest.Text()) return nearest.Text();
     // Where rounding carries past the room (9.5 to "10" in one place), the digits cut short may
     // fit. The nearest may also be the largest number below the value's power of ten (9 for 12),
     // or the next power up, whose exponent is shorter (1E-9 for 7E-10).
+    const double size = std::abs(value);
     const int exponent = size > 0 ? static_cast<int>(std::floor(std::log10(size))) : 0;
     const double power = std::pow(10.0, exponent);
     const auto cut_to = [size, value](double unit) {
@@ -149,14 +168,14 @@ std::optional<std::string> FormatInWidth(double value, int width) {
     for (int decimals = 0; decimals < width; ++decimals) {
         const double unit = std::pow(10.0, -decimals);
         for (const double shown : {cut_to(unit), below(unit), above})
-            consider(FormatFixed(shown, 0, decimals), true);
+            nearest.Consider(FormatFixed(shown, 0, decimals), kFixed);
     }
     for (int decimals = 0; decimals < width; ++decimals) {
         const double digit = std::pow(10.0, exponent - decimals);
         for (const double shown : {cut_to(digit), below(digit / 10), above})
-            consider(CompactScientific(shown, decimals), false);
+            nearest.Consider(CompactScientific(shown, decimals), kScientific);
     }
-    return nearest;
+    return nearest.Text();
 }
 
 std::string FormatFree(double value) {
