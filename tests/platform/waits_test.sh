@@ -1,6 +1,7 @@
 # Waits for a pipe: a signal that ends nothing lets them go on; Ctrl-Break, a hang-up or the end
 # of the session breaks them off, and a program never writes into a pipe that it reads itself.
 source "$(dirname "$0")/host_checks.sh"
+close_window=$2 # which closes a window as a window manager does
 cp "$(dirname "$0")"/../../examples/quorvel/{adder,faulty,fulladd}.txt .
 cp "$(dirname "$0")"/../../examples/zephran/MUX.ZPR .
 
@@ -204,6 +205,10 @@ xdotool key Return q y
 expect_exit "$program" 0
 print_in_window
 xdotool windowclose "$window"
+expect_exit "$program" 255
+# Closed as a window manager closes it, for a click on its close button.
+print_in_window
+"$close_window" "$window"
 expect_exit "$program" 255
 [[ -p printer ]] || fail "the printer did not stay a pipe"
 release_printer

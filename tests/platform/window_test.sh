@@ -1,10 +1,11 @@
 source "$(dirname "$0")/host_checks.sh"
 start_display
 
-# open_window PROGRAM [ARGUMENT...]
+# open_window PROGRAM [ARGUMENT...]: $window is its window.
 open_window() {
     OHMWORK_HOST=window "$bin/$1" "${@:2}" >last_screen &
-    timeout 60 xdotool search --sync --onlyvisible --name "^${1^}\$" windowfocus --sync
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name "^${1^}\$")
+    xdotool windowfocus --sync "$window"
     sleep 0.5
 }
 
@@ -20,3 +21,11 @@ grep -q 'Interrupted by user' last_screen || fail "the last screen was not left 
 open_window trivane
 kill -HUP $!
 expect_exit $! 255
+
+# A window taken away while it repaints after a resize: the repaint's errors say that it has gone.
+open_window zephran 2>errors
+xdotool key space
+sleep 0.5
+xdotool windowsize "$window" 700 500 windowclose "$window"
+expect_exit $! 255
+[[ ! -s errors ]] || fail "$(cat errors)"

@@ -104,14 +104,20 @@ SDL_Rect StretchRows(const Pixels& picture, int first, int last, SDL_Surface& wi
 }
 
 // Another program can take the window away, after which the display reports an error for each
-// request about it. The errors of the display's own library would end the program.
+// request about it: BadWindow, or BadDrawable for one that draws on it, such as the repaint that
+// a resize asks for. Then the answers that failed leave the window library asking about windows
+// that are not there either. The errors of the display's own library would end the program.
 struct {
     Window window = 0;
+    bool window_is_gone = false;
     XErrorHandler earlier = nullptr;
 } display_errors;  // NOLINT(*-avoid-non-const-global-variables)
 
 int OnDisplayError(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow && error->resourceid == display_errors.window) return 0;
+    const bool no_such_window = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (no_such_window && error->resourceid == display_errors.window)
+        display_errors.window_is_gone = true;
+    if (no_such_window && display_errors.window_is_gone) return 0;
     return display_errors.earlier == nullptr ? 0 : display_errors.earlier(display, error);
 }
 

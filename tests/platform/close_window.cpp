@@ -1,0 +1,30 @@
+// close_window WINDOW: asks a window to close, as a window manager does when its close button is
+// clicked, so that a test needs no window manager.
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    const Window window = argc == 2 ? std::strtoul(argv[1], nullptr, 0) : 0;
+    if (window == 0) {
+        std::fputs("usage: close_window WINDOW\n", stderr);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fputs("close_window: the display does not open\n", stderr);
+        return 1;
+    }
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(display, window, False, NoEventMask, &close) != 0;
+    XCloseDisplay(display);
+    return sent ? 0 : 1;
+}
