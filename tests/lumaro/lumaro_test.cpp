@@ -227,12 +227,15 @@ TEST_F(Forms, ShowEveryCoefficientWholeOrRoundedToItsRoom) {
     crowded[10] = "-1.5E-100";
     crowded[24] = "0.0200834";
     const std::string crowded_keys = "31\n1\n256\n" + Lines(crowded) + tiny + '\n';
-    // Ordinary numbers, too long for their room, stay in fixed notation and round as typed.
+    // Ordinary numbers, too long for their room, stay in fixed notation and round as typed; the
+    // largest that can be typed shows as many digits as fit.
     std::vector<std::string> ordinary(32, "0");
     ordinary[0] = "0.5000000";
     ordinary[1] = "0.1250000";
     ordinary[2] = "0.15000000";
     ordinary[3] = "0.500000001";
+    ordinary[4] = "1.7976931348623157E308";
+    ordinary[5] = "-1.7976931348623157E308";
     // Given room, a number shows the digits that were typed, not those of its binary fraction.
     std::vector<std::string> wide(11, "0");
     wide[0] = "0.100000000000000000000000000000000000001";
@@ -265,7 +268,9 @@ TEST_F(Forms, ShowEveryCoefficientWholeOrRoundedToItsRoom) {
                   {{16, "    b( 0 )0.5     b( 8 )0       b( 16 )0      b( 24 )0      a( 1 )0.5"},
                    {17, "    b( 1 )0.125   b( 9 )0       b( 17 )0      b( 25 )0"},
                    {18, "    b( 2 )0.15    b( 10 )0      b( 18 )0      b( 26 )0"},
-                   {19, "    b( 3 )0.5     b( 11 )0      b( 19 )0      b( 27 )0"}}},
+                   {19, "    b( 3 )0.5     b( 11 )0      b( 19 )0      b( 27 )0"},
+                   {20, "    b( 4 )1.8E308 b( 12 )0      b( 20 )0      b( 28 )0"},
+                   {21, "    b( 5 )-2E308  b( 13 )0      b( 21 )0      b( 29 )0"}}},
              Case{"10\n2\n256\n" + Lines(wide) + Lines({"0.1000000000000", "0.50000000000000"}),
                   {{16, "    b( 0 )0.1     b( 8 )0" + std::string(35, ' ') + "a( 1 )0.1"},
                    {17, "    b( 1 )0       b( 9 )0" + std::string(35, ' ') + "a( 2 )0.5"}}},

@@ -81,6 +81,14 @@ std::string CompactScientific(double value, int decimals) {
 
 enum Notation : bool { kScientific, kFixed };
 
+// The step from |value| to the next number away from zero; at the largest, where there is none,
+// the step below, which is as wide.
+long double LastBinaryPlace(double value) {
+    const double size = std::abs(value);
+    const double next = std::nextafter(size, HUGE_VAL);
+    return std::isfinite(next) ? next - size : size - std::nextafter(size, 0.0);
+}
+
 // Of the texts considered, the one nearest to a value that fits in the width, as long as it is off
 // by less than half the value.
 class NearestText {
@@ -118,7 +126,7 @@ private:
     int width_;
     // The digits typed lie anywhere within the value's last binary place, so two texts whose
     // errors differ by less are as near: 1 and 1.01 for 1.005.
-    long double tie_ = std::nextafter(std::abs(value_), HUGE_VAL) - std::abs(value_);
+    long double tie_ = LastBinaryPlace(value_);
     std::optional<std::string> text_;
     long double shown_ = 0;
     Notation notation_ = kFixed;
