@@ -1,5 +1,6 @@
 // close_window WINDOW: asks a window to close, as a window manager does when its close button is
-// clicked, so that a test needs no window manager.
+// clicked, so that a test needs no window manager. A window that is not there is an X error, with
+// which the display's library ends the helper as it closes the display.
 
 #include <X11/Xlib.h>
 
@@ -7,8 +8,9 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    const Window window = argc == 2 ? std::strtoul(argv[1], nullptr, 0) : 0;
-    if (window == 0) {
+    char* end = nullptr;
+    const Window window = argc == 2 ? std::strtoul(argv[1], &end, 0) : 0;
+    if (window == 0 || *end != '\0') {
         std::fputs("usage: close_window WINDOW\n", stderr);
         return 2;
     }
@@ -24,7 +26,7 @@ int main(int argc, char** argv) {
     close.xclient.format = 32;
     close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     close.xclient.data.l[1] = CurrentTime;
-    const bool sent = XSendEvent(display, window, False, NoEventMask, &close) != 0;
+    XSendEvent(display, window, False, NoEventMask, &close);
     XCloseDisplay(display);
-    return sent ? 0 : 1;
+    return 0;
 }

@@ -29,3 +29,17 @@ sleep 0.5
 xdotool windowsize "$window" 700 500 windowclose "$window"
 expect_exit $! 255
 [[ ! -s errors ]] || fail "$(cat errors)"
+
+# A window taken away while a started program has the terminal: the program ends when that one
+# does. Three times, since a window shown again after it had gone did not hang every time.
+printf '#!/bin/sh\n>started\nwhile [ ! -e closed ]; do sleep 0.05; done\n' >comspec
+chmod +x comspec
+for _ in 1 2 3; do
+    rm -f started closed
+    COMSPEC=./comspec open_window praxen circuit
+    xdotool key Escape d
+    eventually test -e started
+    xdotool windowclose "$window"
+    touch closed
+    expect_exit $! 255
+done

@@ -105,8 +105,9 @@ SDL_Rect StretchRows(const Pixels& picture, int first, int last, SDL_Surface& wi
 
 // Another program can take the window away, after which the display reports an error for each
 // request about it: BadWindow, or BadDrawable for one that draws on it, such as the repaint that
-// a resize asks for. Then the answers that failed leave the window library asking about windows
-// that are not there either. The errors of the display's own library would end the program.
+// a resize asks for. A question about the window that failed, such as which is its parent, leaves
+// the window library asking about windows that were never there, so once it has gone those errors
+// are ignored whatever they name. The errors of the display's own library would end the program.
 struct {
     Window window = 0;
     bool window_is_gone = false;
@@ -121,10 +122,11 @@ int OnDisplayError(Display* display, XErrorEvent* error) {
     return display_errors.earlier == nullptr ? 0 : display_errors.earlier(display, error);
 }
 
-// Where the window is on an X display: its number, and the connection that is readable when an
-// event comes. Nothing on another kind of display.
+// Where the window is on an X display: its number, the display, and the connection that is
+// readable when an event comes. Nothing on another kind of display.
 struct X11Place {
     Window window = 0;
+    Display* display = nullptr;
     int connection = -1;
 };
 
@@ -133,7 +135,8 @@ X11Place PlaceOnX11(SDL_Window* window) {
     SDL_VERSION(&system.version);
     if (SDL_GetWindowWMInfo(window, &system) == SDL_FALSE || system.subsystem != SDL_SYSWM_X11)
         return {};
-    return {system.info.x11.window, ConnectionNumber(system.info.x11.display)};
+    Display* display = system.info.x11.display;
+    return {system.info.x11.window, display, ConnectionNumber(display)};
 }
 
 bool BreaksWait(const Event& event) {
@@ -162,15 +165,14 @@ private:
 
 class WindowHost : public Host {
 public:
-    explicit WindowHost(SDL_Window* window) : window_(window) {
+    explicit WindowHost(SDL_Window* window) : window_(window), place_(PlaceOnX11(window)) {
         SDL_StartTextInput();
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-        const X11Place place = PlaceOnX11(window);
-        if (place.window != 0) {
-            display_errors.window = place.window;
+        if (place_.window != 0) {
+            display_errors.window = place_.window;
             display_errors.earlier = XSetErrorHandler(OnDisplayError);
         }
-        WatchDuringWaits({place.connection, [this] { return TakeEventsDuringWait(); }});
+        WatchDuringWaits({place_.connection, [this] { return TakeEventsDuringWait(); }});
     }
 
     // The hidden window goes with the process. Destroying it here can overtake a wake-up that SDL
@@ -218,8 +220,13 @@ public:
     ChildResult RunChild(const Command& command, const Screen& screen) override {
         Finish(screen);
         ChildResult result = SpawnAndWait(command);
-        SDL_ShowWindow(window_);
-        SDL_RaiseWindow(window_);
+        // Showing a window that was taken away meanwhile would wait for ever for it to appear.
+        if (place_.display != nullptr) XSync(place_.display, False);
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) Take(event);
+        if (!closed_) {
+            SDL_ShowWindow(window_);
+            SDL_RaiseWindow(window_);
+        }
         shown_ = {};
         return result;
     }
@@ -303,6 +310,7 @@ private:
     }
 
     SDL_Window* window_;
+    X11Place place_;
     std::optional<SDL_AudioDeviceID> speaker_;
     FramePacer pacer_;
     Pixels shown_;
